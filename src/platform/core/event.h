@@ -44,9 +44,9 @@ public:
     using Thunk = R (*)(Entity* self, const MemberKey& key, Args... args);
 
     struct Handler {
-        EntityId owner;       // empty for a handler that lives as long as the event
+        EntityId owner;  // empty for a handler that lives as long as the event
         Entity* self = nullptr;
-        MemberKey key;        // set for a member handler
+        MemberKey key;  // set for a member handler
         Thunk thunk = nullptr;
         std::function<R(Args...)> fn;
         uint64_t serial = 0;

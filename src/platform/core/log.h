@@ -19,13 +19,17 @@ inline void Warning(std::string_view message) { Write(LogKind::Warning, message)
 inline void Error(std::string_view message) { Write(LogKind::Error, message); }
 
 template <class... A>
-void Info(fmt::format_string<A...> f, A&&... args) { Write(LogKind::Info, fmt::format(f, std::forward<A>(args)...)); }
+void Info(fmt::format_string<A...> f, A&&... args) {
+    Write(LogKind::Info, fmt::format(f, std::forward<A>(args)...));
+}
 template <class... A>
 void Warning(fmt::format_string<A...> f, A&&... args) {
     Write(LogKind::Warning, fmt::format(f, std::forward<A>(args)...));
 }
 template <class... A>
-void Error(fmt::format_string<A...> f, A&&... args) { Write(LogKind::Error, fmt::format(f, std::forward<A>(args)...)); }
+void Error(fmt::format_string<A...> f, A&&... args) {
+    Write(LogKind::Error, fmt::format(f, std::forward<A>(args)...));
+}
 
 /// Raised for every line with (text, stack trace, kind); the stack trace is empty where none is known.
 Event<const std::string&, const std::string&, LogKind>& onMessage();

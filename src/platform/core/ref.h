@@ -24,8 +24,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Entity*>(target)->id() : EntityId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : id_(other.id()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     /// The target, or null when it has gone.
     T* get() const { return static_cast<T*>(Entity::Find(id_)); }
