@@ -144,7 +144,8 @@ void World::StartRoutine(Component& owner, Routine routine) {
     }
     r.resumeAt =
         promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-    r.framesLeft = promise.wait.kind == WaitKind::Frames ? static_cast<int>(promise.wait.amount) : 1;
+    r.readyFrame =
+        frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
 }
 
 void World::StopRoutines(const Component& owner) {
@@ -162,7 +163,7 @@ bool World::ResumeReady(RunningRoutine& r, bool physicsStep) {
             return physicsStep;
         case WaitKind::NextFrame:
         case WaitKind::Frames:
-            return !physicsStep && --r.framesLeft <= 0;
+            return !physicsStep && frameCount_ >= r.readyFrame;
         case WaitKind::Seconds:
             return !physicsStep && time_ >= r.resumeAt - 1e-9;
         case WaitKind::RealSeconds:
@@ -203,7 +204,8 @@ void World::RunRoutines(bool physicsStep) {
         }
         after.resumeAt =
             promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-        after.framesLeft = promise.wait.kind == WaitKind::Frames ? static_cast<int>(promise.wait.amount) : 1;
+        after.readyFrame =
+            frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
     }
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
 }

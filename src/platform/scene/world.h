@@ -112,7 +112,7 @@ private:
         Ref<Component> owner;
         Routine::Handle handle;
         double resumeAt = 0;
-        int framesLeft = 0;
+        uint64_t readyFrame = 0;
     };
     struct TimedDestroy {
         EntityId target;

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/type.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Noter : public Component {
+public:
+    static void Describe(Type<Noter>& type) { type.Field("label", &Noter::label); }
+    std::string label = "?";
+    Event<> ping;
+    void OnPing() { journal.push_back(label + ":ping"); }
+    void Destroyed() override { journal.push_back(label + ":Destroyed"); }
+    void Quitting() override { journal.push_back(label + ":Quitting"); }
+};
+
+Noter& Add(GameObject& object, std::string label) {
+    auto& n = object.AddComponent<Noter>();
+    n.label = std::move(label);
+    return n;
+}
+
+class Worlds : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    World world;
+    static constexpr float kFrame = 1 / 60.0f;
+};
+
+TEST_F(Worlds, DestroyingAListenerInTheMiddleOfAnEventStillLetsItHearThatEvent) {
+    Noter& source = Add(GameObject::Create("source"), "source");
+    Noter& a = Add(GameObject::Create("a"), "a");
+    Noter& b = Add(GameObject::Create("b"), "b");
+    source.ping.Add(&a, [&] {
+        journal.push_back("a:ping");
+        Destroy(b.gameObject());  // takes effect at the end of the frame
+    });
+    source.ping.Add(&b, &Noter::OnPing);
+    source.ping.Raise();
+    world.Frame(kFrame);
+    source.ping.Raise();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:ping", "b:ping", "b:Destroyed", "a:ping"}));
+}
+
+class Waiter : public Component {
+public:
+    static void Describe(Type<Waiter>&) {}
+    std::vector<std::string>* out = &journal;
+    void Started() override { StartRoutine(Run()); }
+    Routine Run() {
+        out->push_back("begin");
+        co_await NextFrame();
+        out->push_back("next frame");
+        co_await WaitSeconds(0.5);
+        out->push_back("half a second");
+        co_await NextPhysicsStep();
+        out->push_back("physics step");
+    }
+};
+
+TEST_F(Worlds, RoutinesWaitAcrossFramesAndEndWithTheirOwner) {
+    GameObject& object = GameObject::Create("waiter");
+    object.AddComponent<Waiter>();
+    world.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin"}));
+    world.Frame(kFrame);
+    EXPECT_EQ(journal.back(), "next frame");
+    for (int i = 0; i < 29; ++i) world.Frame(kFrame);
+    EXPECT_EQ(journal.back(), "next frame");
+    world.Frame(kFrame);
+    EXPECT_EQ(journal.back(), "half a second");
+    world.Frame(kFrame);
+    EXPECT_EQ(journal.back(), "physics step");
+
+    journal.clear();
+    GameObject& other = GameObject::Create("other");
+    other.AddComponent<Waiter>();
+    world.Frame(kFrame);
+    Destroy(other);  // at the end of the next frame, in which the routine still resumes once
+    world.Frame(kFrame);
+    for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin", "next frame"}));
+}
+
+TEST_F(Worlds, TimeScaleSlowsGameTimeAndPhysicsButNotRealTime) {
+    world.SetTimeScale(0.5f);
+    int steps = 0;
+    world.SetSystem(Phase::Physics, [&](float) { ++steps; });
+    for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+    EXPECT_NEAR(world.time(), 0.5, 1e-4);
+    EXPECT_NEAR(world.unscaledTime(), 1.0, 1e-4);
+    EXPECT_EQ(steps, 60);
+    world.Frame(1.0f);
+    EXPECT_NEAR(world.unscaledDeltaTime(), World::kMaxFrame, 1e-6) << "a frame counts as at most 1/20 s";
+}
+
+TEST_F(Worlds, TagsFindLiveActiveObjectsOnly) {
+    GameObject& a = GameObject::Create("a");
+    a.SetTag("music");
+    EXPECT_EQ(GameObject::FindWithTag("music"), &a);
+    a.SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("music"), nullptr);
+    a.SetActive(true);
+    Destroy(a);
+    world.Frame(kFrame);
+    EXPECT_EQ(GameObject::FindWithTag("music"), nullptr);
+}
+
+TEST_F(Worlds, SceneLoadsKeepPersistentObjectsAndStopTheOutgoingScene) {
+    world.SetSceneSource([](const std::string& name, Scene& scene) {
+        auto root = GameObject::CreateDetached(name + " root");
+        GameObject& made = *root;
+        World::Current().AddRoot(std::move(root), scene);
+        World::Current().Awaken(made);
+    });
+    Noter& kept = Add(GameObject::Create("kept"), "kept");
+    DontDestroyOnLoad(kept.gameObject());
+    Add(GameObject::Create("old"), "old");
+    world.LoadScene("shop");
+    world.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"old:Destroyed"}));
+    EXPECT_EQ(world.activeScene().name(), "shop");
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_NE(GameObject::Find("shop root"), nullptr);
+
+    auto load = world.LoadSceneInBackground("main");
+    load->allowActivation = false;
+    world.Frame(kFrame);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(world.activeScene().name(), "shop") << "the outgoing scene plays on";
+    load->allowActivation = true;
+    world.Frame(kFrame);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(world.activeScene().name(), "main");
+}
+
+TEST_F(Worlds, QuitRunsTheQuitHooksThenDestroysEverything) {
+    Add(GameObject::Create("a"), "a");
+    Noter& p = Add(GameObject::Create("p"), "p");
+    DontDestroyOnLoad(p.gameObject());
+    world.Quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Quitting", "p:Quitting", "a:Destroyed", "p:Destroyed"}));
+}
+
+class Spawner : public Component {
+public:
+    static void Describe(Type<Spawner>&) {}
+    void Created() override {
+        // A component added at run time wakes at once.
+        gameObject().AddComponent<Noter>().label = "added";
+    }
+};
+
+TEST_F(Worlds, ComponentsAddedAtRunTimeWakeAtOnce) {
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<Spawner>();
+    ASSERT_NE(o.GetComponent<Noter>(), nullptr);
+    Destroy(*o.GetComponent<Noter>());
+    world.Frame(kFrame);
+    EXPECT_EQ(o.GetComponent<Noter>(), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"added:Destroyed"}));
+}
+
+}  // namespace
