@@ -39,9 +39,10 @@ TEST_F(Worlds, DestroyingAListenerInTheMiddleOfAnEventStillLetsItHearThatEvent) 
     Noter& source = Add(GameObject::Create("source"), "source");
     Noter& a = Add(GameObject::Create("a"), "a");
     Noter& b = Add(GameObject::Create("b"), "b");
+    Ref<Noter> bRef(&b);
     source.ping.Add(&a, [&] {
         journal.push_back("a:ping");
-        Destroy(b.gameObject());  // takes effect at the end of the frame
+        if (bRef) Destroy(bRef->gameObject());  // takes effect at the end of the frame
     });
     source.ping.Add(&b, &Noter::OnPing);
     source.ping.Raise();
