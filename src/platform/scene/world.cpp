@@ -217,15 +217,14 @@ void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
     o.transform_.parent_ = nullptr;
     o.scene_ = &scene;
     scene.roots_.push_back(std::move(object));
-    if (scene.kind() != Scene::Kind::Templates && !o.awake_) {
-        // Marks the tree as part of a live scene; the hooks wait for Awaken.
-        std::function<void(GameObject&)> mark = [&](GameObject& g) {
-            g.awake_ = true;
-            OnTagChanged(g, "");
-            for (auto& child : g.transform_.children_) mark(*child);
-        };
-        mark(o);
-    }
+    // Marks the tree as part of a live scene; the hooks wait for Awaken.
+    if (scene.kind() != Scene::Kind::Templates && !o.awake_) MarkAwake(o);
+}
+
+void World::MarkAwake(GameObject& g) {
+    g.awake_ = true;
+    OnTagChanged(g, "");
+    for (auto& child : g.transform_.children_) MarkAwake(*child);
 }
 
 void World::Register(Component& c) {
@@ -243,56 +242,57 @@ void World::OnActivated(GameObject& object) {
     if (!object.awake_ || object.dying_ || !object.activeInHierarchy()) return;
     // Scene controllers wake last in their tree; their SceneWaking runs before anything else is created.
     std::vector<Component*> controllers;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        if (!g.active_) return;
-        for (auto& c : g.components_)
-            if (!c->created_ && c->controlsScene()) controllers.push_back(c.get());
-        for (auto& child : g.transform_.children_) collect(*child);
-    };
-    collect(object);
+    CollectControllers(object, controllers);
     for (Component* c : controllers) Guard(*c, "SceneWaking", [c] { c->SceneWaking(); });
-
-    auto wake = [&](Component& c) {
-        if (c.dead_ || c.dying_ || !c.object_->activeInHierarchy()) return;
-        if (!c.created_) {
-            c.created_ = true;
-            Register(c);
-            Guard(c, "Created", [&c] { c.Created(); });
-        }
-        if (c.enabled_ && !c.enabledCalled_ && !c.dying_ && c.object_->activeInHierarchy()) {
-            c.enabledCalled_ = true;
-            if (!c.started_) startList_.push_back(&c);
-            Guard(c, "Enabled", [&c] { c.Enabled(); });
-        }
-    };
-    std::function<void(GameObject&)> visit = [&](GameObject& g) {
-        if (!g.active_ || g.dying_) return;
-        // Index loops: hooks may add components and children as they run.
-        for (size_t i = 0; i < g.components_.size(); ++i) {
-            Component& c = *g.components_[i];
-            if (c.controlsScene() && !c.created_) continue;
-            wake(c);
-        }
-        for (size_t i = 0; i < g.transform_.children_.size(); ++i) visit(*g.transform_.children_[i]);
-    };
-    visit(object);
-    for (Component* c : controllers) wake(*c);
+    WakeTree(object);
+    for (Component* c : controllers) Wake(*c);
 }
 
-void World::OnDeactivated(GameObject& object) {
-    std::function<void(GameObject&)> visit = [&](GameObject& g) {
-        if (!g.active_ && &g != &object) return;  // already inactive below: nothing to tell
-        for (size_t i = 0; i < g.components_.size(); ++i) {
-            Component& c = *g.components_[i];
-            StopRoutines(c);
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                Guard(c, "Disabled", [&c] { c.Disabled(); });
-            }
+void World::CollectControllers(GameObject& g, std::vector<Component*>& out) {
+    if (!g.active_) return;
+    for (auto& c : g.components_)
+        if (!c->created_ && c->controlsScene()) out.push_back(c.get());
+    for (auto& child : g.transform_.children_) CollectControllers(*child, out);
+}
+
+void World::WakeTree(GameObject& g) {
+    if (!g.active_ || g.dying_) return;
+    // Index loops: hooks may add components and children as they run.
+    for (size_t i = 0; i < g.components_.size(); ++i) {
+        Component& c = *g.components_[i];
+        if (c.controlsScene() && !c.created_) continue;
+        Wake(c);
+    }
+    for (size_t i = 0; i < g.transform_.children_.size(); ++i) WakeTree(*g.transform_.children_[i]);
+}
+
+void World::Wake(Component& c) {
+    if (c.dead_ || c.dying_ || !c.object_->activeInHierarchy()) return;
+    if (!c.created_) {
+        c.created_ = true;
+        Register(c);
+        Guard(c, "Created", [&c] { c.Created(); });
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.dying_ && c.object_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        if (!c.started_) startList_.push_back(&c);
+        Guard(c, "Enabled", [&c] { c.Enabled(); });
+    }
+}
+
+void World::OnDeactivated(GameObject& object) { SleepTree(object, object); }
+
+void World::SleepTree(GameObject& g, const GameObject& top) {
+    if (!g.active_ && &g != &top) return;  // already inactive below: nothing to tell
+    for (size_t i = 0; i < g.components_.size(); ++i) {
+        Component& c = *g.components_[i];
+        StopRoutines(c);
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            Guard(c, "Disabled", [&c] { c.Disabled(); });
         }
-        for (size_t i = 0; i < g.transform_.children_.size(); ++i) visit(*g.transform_.children_[i]);
-    };
-    visit(object);
+    }
+    for (size_t i = 0; i < g.transform_.children_.size(); ++i) SleepTree(*g.transform_.children_[i], top);
 }
 
 void World::OnComponentEnabled(Component& c, bool enabled) {
@@ -451,13 +451,7 @@ void World::DestroyPending() {
             }
             if (owned) freed.push_back(std::move(owned));
         }
-        std::function<void(GameObject&)> bury = [&](GameObject& g) {
-            for (auto& c : g.components_) c->dead_ = true;
-            if (g.tag_ != "Untagged")
-                if (auto it = tags_.find(g.tag_); it != tags_.end()) std::erase(it->second, &g);
-            for (auto& child : g.transform_.children_) bury(*child);
-        };
-        for (auto& o : freed) bury(*o);
+        for (auto& o : freed) Bury(*o);
         for (Component* c : loose) c->dead_ = true;
         Compact();
         for (Component* c : loose) {
@@ -467,6 +461,13 @@ void World::DestroyPending() {
         }
         freed.clear();
     }
+}
+
+void World::Bury(GameObject& g) {
+    for (auto& c : g.components_) c->dead_ = true;
+    if (g.tag_ != "Untagged")
+        if (auto it = tags_.find(g.tag_); it != tags_.end()) std::erase(it->second, &g);
+    for (auto& child : g.transform_.children_) Bury(*child);
 }
 
 void World::Compact() {

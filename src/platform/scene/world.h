@@ -121,6 +121,12 @@ private:
     };
 
     void Register(Component& component);
+    void MarkAwake(GameObject& object);
+    void CollectControllers(GameObject& object, std::vector<Component*>& out);
+    void WakeTree(GameObject& object);
+    void Wake(Component& component);
+    void SleepTree(GameObject& object, const GameObject& top);
+    void Bury(GameObject& object);
     void RunStarts();
     void RunPass(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
     void RunRoutines(bool physicsStep);

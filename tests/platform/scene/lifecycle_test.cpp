@@ -184,3 +184,28 @@ TEST_F(Lifecycle, PerFrameHooksVisitOnlyOverridingComponentsInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Brackets its scene: its start-up step runs before anything else is created, its own Created after all of theirs.
+class Controller : public Component {
+public:
+    static void Describe(Type<Controller>&) {}
+    bool controlsScene() const override { return true; }
+    void SceneWaking() override { journal.push_back("controller:SceneWaking"); }
+    void Created() override { journal.push_back("controller:Created"); }
+};
+
+TEST_F(Lifecycle, TheSceneControllerBracketsTheWakingOfItsScene) {
+    auto root = GameObject::CreateDetached("scene");
+    root->AddComponent<Controller>();
+    Add(*root, "first");
+    Add(GameObject::Create("child", &root->transform()), "child");
+    GameObject& built = *root;
+    world.AddRoot(std::move(root), world.activeScene());
+    world.Awaken(built);
+    EXPECT_EQ(journal, (std::vector<std::string>{"controller:SceneWaking", "first:Created", "first:Enabled",
+                                                 "child:Created", "child:Enabled", "controller:Created"}));
+}
+
+}  // namespace
