@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -122,25 +124,15 @@ std::vector<Token> Tokenize(std::string_view format, std::string_view where) {
     std::vector<Token> tokens;
     for (size_t i = 0; i < format.size(); ++i) {
         char c = format[i];
+        static constexpr std::pair<char, Kind> plain[] = {{'0', Kind::Zero},    {'#', Kind::Hash},
+                                                          {'.', Kind::Point},   {',', Kind::Comma},
+                                                          {'%', Kind::Percent}, {';', Kind::Section}};
+        auto found = std::find_if(std::begin(plain), std::end(plain), [c](const auto& p) { return p.first == c; });
+        if (found != std::end(plain)) {
+            tokens.push_back({found->second, c});
+            continue;
+        }
         switch (c) {
-            case '0':
-                tokens.push_back({Kind::Zero});
-                break;
-            case '#':
-                tokens.push_back({Kind::Hash});
-                break;
-            case '.':
-                tokens.push_back({Kind::Point});
-                break;
-            case ',':
-                tokens.push_back({Kind::Comma});
-                break;
-            case '%':
-                tokens.push_back({Kind::Percent, '%'});
-                break;
-            case ';':
-                tokens.push_back({Kind::Section});
-                break;
             case '\\':
                 if (++i == format.size()) Fail(where, "ends with a lone backslash");
                 tokens.push_back({Kind::Literal, format[i]});
