@@ -14,18 +14,24 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+
+namespace detail {
+// Integers print as numbers; a char prints as itself and a bool not at all.
+template <class T>
+concept SignedNumber = std::signed_integral<T> && !std::same_as<T, char>;
+template <class T>
+concept UnsignedNumber = std::unsigned_integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+}  // namespace detail
 
 /// One argument of a composite format: a 64-bit integer, a float, a double or a text (held by copy).
 class FormatArg {
 public:
-    template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) {
-        if constexpr (std::signed_integral<T>)
-            value = static_cast<std::int64_t>(v);
-        else
-            value = static_cast<std::uint64_t>(v);
-    }
+    template <detail::SignedNumber T>
+    FormatArg(T v) : value(static_cast<std::int64_t>(v)) {}
+    template <detail::UnsignedNumber T>
+    FormatArg(T v) : value(static_cast<std::uint64_t>(v)) {}
     FormatArg(float v) : value(v) {}
     FormatArg(double v) : value(v) {}
     FormatArg(char c) : value(std::string(1, c)) {}
@@ -43,9 +49,11 @@ namespace Format {
 /// malformed, a placeholder's index has no argument, or a number format does not suit its argument.
 std::string Composite(std::string_view pattern, std::span<const FormatArg> args);
 
-template <class... A>
-requires(std::constructible_from<FormatArg, const A&>&&...) std::string
-    Composite(std::string_view pattern, const A&... args) {
+template <class T>
+concept Argument = std::constructible_from<FormatArg, const T&>;
+
+template <Argument... A>
+std::string Composite(std::string_view pattern, const A&... args) {
     if constexpr (sizeof...(A) == 0) {
         return Composite(pattern, std::span<const FormatArg>());
     } else {
