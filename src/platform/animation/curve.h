@@ -42,3 +42,14 @@ public:
 private:
     std::vector<Keyframe> keys;
 };
+
+#include "platform/scene/codec.h"
+
+/// A curve is written as a number (constant), a list of keys [time, value] or [time, value, in, out] (two-number keys
+/// take the slopes to their neighbours), or {linear: [t0, v0, t1, v1]} / {easeInOut: [t0, v0, t1, v1]}.
+template <>
+struct Codec<Curve> {
+    static constexpr bool mayHoldRefs = false;
+    static void Read(const YAML::Node& node, Curve& value, ReadContext& ctx);
+    static std::string Print(const Curve& value);
+};

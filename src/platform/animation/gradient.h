@@ -45,3 +45,14 @@ private:
     std::array<AlphaKey, MaxKeys> alphas{};
     size_t colorCount = 0, alphaCount = 0;
 };
+
+#include "platform/scene/codec.h"
+
+/// A gradient is written as one colour, a list of keys [time, colour] (the colour's alpha makes an alpha key), or
+/// {colors: [[time, colour]...], alphas: [[time, alpha]...], mode: fixed}.
+template <>
+struct Codec<Gradient> {
+    static constexpr bool mayHoldRefs = false;
+    static void Read(const YAML::Node& node, Gradient& value, ReadContext& ctx);
+    static std::string Print(const Gradient& value);
+};
