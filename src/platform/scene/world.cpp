@@ -126,8 +126,13 @@ void World::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
     routines_.push_back({Ref<Component>(&owner), handle, 0, 0});
-    size_t index = routines_.size() - 1;
-    handle.resume();  // runs to its first wait at once
+    // Runs to its first wait at once; the entry of one that ends there is cleared with the others.
+    Resume(routines_.size() - 1, owner);
+}
+
+bool World::Resume(size_t index, Component& owner) {
+    Routine::Handle handle = routines_[index].handle;
+    handle.resume();  // may start further routines, which go to the end of the list
     RunningRoutine& r = routines_[index];
     auto& promise = handle.promise();
     if (promise.error) {
@@ -137,15 +142,15 @@ void World::StartRoutine(Component& owner, Routine routine) {
             Log::Error("{} ({} routine): {}", owner.gameObject().path(), owner.type().name(), error.what());
         }
     }
-    if (handle.done()) {
+    if (handle.done() || promise.error) {
         handle.destroy();
-        routines_.erase(routines_.begin() + static_cast<long>(index));
-        return;
+        r.handle = {};
+        return false;
     }
-    r.resumeAt =
-        promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-    r.readyFrame =
-        frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
+    const Wait& wait = promise.wait;
+    r.resumeAt = wait.kind == WaitKind::RealSeconds ? realtime_ + wait.amount : time_ + wait.amount;
+    r.readyFrame = frameCount_ + (wait.kind == WaitKind::Frames ? static_cast<uint64_t>(wait.amount) : 1);
+    return true;
 }
 
 void World::StopRoutines(const Component& owner) {
@@ -186,26 +191,7 @@ void World::RunRoutines(bool physicsStep) {
             continue;
         }
         if ((ending_ && owner->object_->scene() == active_) || !ResumeReady(r, physicsStep)) continue;
-        Routine::Handle handle = r.handle;
-        handle.resume();  // may start further routines, which go to the end of the list
-        RunningRoutine& after = routines_[i];
-        auto& promise = handle.promise();
-        if (promise.error) {
-            try {
-                std::rethrow_exception(promise.error);
-            } catch (const std::exception& error) {
-                Log::Error("{} ({} routine): {}", owner->gameObject().path(), owner->type().name(), error.what());
-            }
-        }
-        if (handle.done() || promise.error) {
-            handle.destroy();
-            after.handle = {};
-            continue;
-        }
-        after.resumeAt =
-            promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-        after.readyFrame =
-            frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
+        Resume(i, *owner);
     }
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
 }

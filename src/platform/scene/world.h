@@ -131,6 +131,8 @@ private:
     void RunPass(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
     void RunRoutines(bool physicsStep);
     bool ResumeReady(RunningRoutine& routine, bool physicsStep);
+    /// Resumes the routine at `index`; false when it has ended.
+    bool Resume(size_t index, Component& owner);
     void DestroyPending();
     void Teardown(GameObject& object);
     void TeardownComponent(Component& component);
