@@ -59,6 +59,7 @@ void AabbTree::InsertLeaf(int32_t leaf) {
     if (root_ == None) {
         root_ = leaf;
         nodes_[leaf].parent = None;
+        if (stack_.size() < 2) stack_.resize(2);
         return;
     }
     // Walk down to the sibling that makes the tree's total area grow least.
@@ -133,6 +134,8 @@ void AabbTree::Refit(int32_t from) {
         node.height = 1 + std::max(a.height, b.height);
         node.box = Aabb::Union(a.box, b.box);
     }
+    size_t need = static_cast<size_t>(nodes_[root_].height) + 2;
+    if (stack_.size() < need) stack_.resize(need);
 }
 
 // Lifts the taller grandchild when one child of `a` is more than one level taller than the other; returns the node

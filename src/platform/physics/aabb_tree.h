@@ -62,45 +62,45 @@ private:
     int32_t root_ = None;
     int32_t free_ = None;
     int proxies_ = 0;
+    // The queries' stack, kept at least Height() + 2 long by every insertion, so queries never grow it.
     mutable std::vector<int32_t> stack_;
 };
 
 template <class Visit>
 void AabbTree::Query(const Aabb& box, Visit&& visit) const {
-    if (root_ == None) return;
-    stack_.clear();
-    stack_.push_back(root_);
-    while (!stack_.empty()) {
-        int32_t index = stack_.back();
-        stack_.pop_back();
-        const Node& node = nodes_[index];
-        if (!node.box.Overlaps(box)) continue;
+    if (root_ == None || !nodes_[root_].box.Overlaps(box)) return;
+    // Depth-first with children tested before they are pushed: at most Height() + 1 entries wait at once.
+    int32_t* stack = stack_.data();
+    int top = 0;
+    stack[top++] = root_;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
         if (node.leaf()) {
             if (!visit(node.value)) return;
-        } else {
-            stack_.push_back(node.child1);
-            stack_.push_back(node.child2);
+            continue;
         }
+        if (nodes_[node.child1].box.Overlaps(box)) stack[top++] = node.child1;
+        if (nodes_[node.child2].box.Overlaps(box)) stack[top++] = node.child2;
     }
 }
 
 template <class Visit>
 void AabbTree::RayCast(const SlabRay& ray, float maxT, Visit&& visit) const {
-    if (root_ == None) return;
-    stack_.clear();
-    stack_.push_back(root_);
-    while (!stack_.empty()) {
-        int32_t index = stack_.back();
-        stack_.pop_back();
-        const Node& node = nodes_[index];
-        float entry;
+    float entry;
+    if (root_ == None || !ray.Hits(nodes_[root_].box, maxT, entry)) return;
+    int32_t* stack = stack_.data();
+    int top = 0;
+    stack[top++] = root_;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
+        // A box pushed before the ray was clipped may now lie beyond it.
         if (!ray.Hits(node.box, maxT, entry)) continue;
         if (node.leaf()) {
             maxT = visit(node.value, entry);
             if (maxT < 0) return;
-        } else {
-            stack_.push_back(node.child1);
-            stack_.push_back(node.child2);
+            continue;
         }
+        stack[top++] = node.child1;
+        stack[top++] = node.child2;
     }
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-float MaxAbs(const Vec3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
-
 // Scale components of zero would make the inverse blow up; a mesh flattened to nothing keeps a sliver of depth.
 Vec3 SafeInverse(const Vec3& s) {
     Vec3 r;
@@ -15,12 +13,11 @@ Vec3 SafeInverse(const Vec3& s) {
 
 }  // namespace
 
-void PosedShape::Translate(const Vec3& offset) {
-    center += offset;
-    placement.position += offset;
-    box.min += offset;
-    box.max += offset;
-    center2 += Vec2(offset.x, offset.y);
+void PosedShape::MoveTo(const Vec3& position) {
+    placement.position = position;
+    center = position + centerOffset;
+    box = Aabb::Around(position + boundsOffset, boundsReach);
+    center2 = {center.x, center.y};
 }
 
 Vec3 PosedShape::MeshToWorld(const Vec3& local) const { return placement.position + axes * (placement.scale * local); }
@@ -29,7 +26,18 @@ Vec3 PosedShape::WorldToMesh(const Vec3& world) const {
     return SafeInverse(placement.scale) * (glm::transpose(axes) * (world - placement.position));
 }
 
-PosedShape Pose(const ColliderShape& shape, const Placement& placement) {
+namespace {
+
+float MaxAbs(const Vec3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+PosedShape Finish(PosedShape posed) {
+    posed.centerOffset = posed.center - posed.placement.position;
+    posed.boundsOffset = posed.box.center() - posed.placement.position;
+    posed.boundsReach = posed.box.extents();
+    return posed;
+}
+
+PosedShape PoseShape(const ColliderShape& shape, const Placement& placement) {
     PosedShape posed;
     posed.placement = placement;
     posed.axes = glm::mat3_cast(glm::normalize(placement.rotation));
@@ -85,3 +93,7 @@ PosedShape Pose(const ColliderShape& shape, const Placement& placement) {
     }
     return posed;
 }
+
+}  // namespace
+
+PosedShape Pose(const ColliderShape& shape, const Placement& placement) { return Finish(PoseShape(shape, placement)); }

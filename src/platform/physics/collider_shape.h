@@ -54,8 +54,14 @@ struct PosedShape {
     Vec2 half2{0};     ///< Rectangle: half extents along axis2 and its perpendicular.
     Vec2 axis2{1, 0};  ///< Rectangle: the unit direction of its first side.
 
-    /// Moves the shape by `offset` without turning it.
-    void Translate(const Vec3& offset);
+    // From the placement's position: to `center`, to the bounds' centre, and the bounds' half extents.
+    Vec3 centerOffset{0};
+    Vec3 boundsOffset{0};
+    Vec3 boundsReach{0};
+
+    /// Puts the shape's placement at `position` without turning or scaling it; everything follows from the
+    /// position afresh, so moving often gathers no rounding.
+    void MoveTo(const Vec3& position);
     /// A point of mesh space in the world, and a world point in mesh space.
     Vec3 MeshToWorld(const Vec3& local) const;
     Vec3 WorldToMesh(const Vec3& world) const;

@@ -115,8 +115,15 @@ Bounds PhysicsWorld::bounds(ColliderId id) const { return LiveCollider(id, "boun
 void PhysicsWorld::SetPlacement(ColliderId id, const Placement& placement) {
     ColliderSlot& c = LiveCollider(id, "SetPlacement");
     Vec3 before = c.posed.box.center();
-    c.collider.placement = placement;
-    Repose(id.slot);
+    const Placement& old = c.collider.placement;
+    if (placement.rotation == old.rotation && placement.scale == old.scale) {
+        // Only moved: the posed shape moves along, unturned.
+        c.posed.MoveTo(placement.position);
+        c.collider.placement.position = placement.position;
+    } else {
+        c.collider.placement = placement;
+        Repose(id.slot);
+    }
     UpdateTree(id.slot, c.posed.box.center() - before);
 }
 
@@ -167,34 +174,39 @@ const PhysicsWorld::ColliderSlot& PhysicsWorld::LiveCollider(ColliderId id, cons
 
 void PhysicsWorld::Attach(uint32_t slot, BodyId body) {
     ColliderSlot& c = colliders_[slot];
+    if (c.proxy != AabbTree::None) stillTree_.Destroy(c.proxy);
     c.collider.body = body;
     c.moving = static_cast<int32_t>(moving_.size());
     moving_.push_back(slot);
+    if (c.proxy != AabbTree::None) c.proxy = bodyTree_.Create(c.posed.box, slot);
 }
 
 void PhysicsWorld::Detach(uint32_t slot) {
     ColliderSlot& c = colliders_[slot];
-    if (c.moving >= 0) {
-        uint32_t last = moving_.back();
-        moving_[c.moving] = last;
-        colliders_[last].moving = c.moving;
-        moving_.pop_back();
-        c.moving = -1;
-    }
+    if (c.moving < 0) return;
+    uint32_t last = moving_.back();
+    moving_[c.moving] = last;
+    colliders_[last].moving = c.moving;
+    moving_.pop_back();
+    c.moving = -1;
     c.collider.body = {};
+    if (c.proxy != AabbTree::None) {
+        bodyTree_.Destroy(c.proxy);
+        c.proxy = stillTree_.Create(c.posed.box, slot);
+    }
 }
 
 void PhysicsWorld::Enable(uint32_t slot) {
     ColliderSlot& c = colliders_[slot];
     c.collider.enabled = true;
     c.incarnation = nextIncarnation_++;
-    c.proxy = tree_.Create(c.posed.box, slot);
+    c.proxy = TreeOf(c).Create(c.posed.box, slot);
 }
 
 void PhysicsWorld::Disable(uint32_t slot) {
     ColliderSlot& c = colliders_[slot];
     c.collider.enabled = false;
-    if (c.proxy != AabbTree::None) tree_.Destroy(c.proxy);
+    if (c.proxy != AabbTree::None) TreeOf(c).Destroy(c.proxy);
     c.proxy = AabbTree::None;
 }
 
@@ -205,7 +217,7 @@ void PhysicsWorld::Repose(uint32_t slot) {
 
 void PhysicsWorld::UpdateTree(uint32_t slot, const Vec3& displacement) {
     ColliderSlot& c = colliders_[slot];
-    if (c.proxy != AabbTree::None) tree_.Move(c.proxy, c.posed.box, displacement);
+    if (c.proxy != AabbTree::None) TreeOf(c).Move(c.proxy, c.posed.box, displacement);
 }
 
 // Moves a collider with a body by as much as the body moved since the collider last followed it.
@@ -214,8 +226,8 @@ void PhysicsWorld::BringAlong(uint32_t slot) {
     const Vec3& now = bodies_[c.collider.body.slot].body.position;
     Vec3 offset = now - c.bodyAt;
     if (offset == Vec3(0)) return;
-    c.posed.Translate(offset);
     c.collider.placement.position += offset;
+    c.posed.MoveTo(c.collider.placement.position);
     c.bodyAt = now;
 }
 
@@ -259,11 +271,8 @@ void PhysicsWorld::FindPairs() {
     for (uint32_t i : moving_) {
         const ColliderSlot& c = colliders_[i];
         if (!c.collider.enabled) continue;
-        tree_.Query(c.posed.box, [&](uint32_t j) {
-            if (j == i) return true;
+        auto consider = [&](uint32_t j) {
             const ColliderSlot& o = colliders_[j];
-            if (o.collider.body == c.collider.body) return true;  // Parts of one body.
-            if (o.moving >= 0 && j < i) return true;              // Both move: the lower slot takes the pair.
             if (!Layers::Collides(c.collider.layer, o.collider.layer)) return true;
             Overlap overlap;
             if (!TestOverlap(c.posed, o.posed, overlap)) return true;
@@ -280,6 +289,12 @@ void PhysicsWorld::FindPairs() {
                            VelocityOf(ca) - VelocityOf(cb)};
             pairs_.push_back(pair);
             return true;
+        };
+        stillTree_.Query(c.posed.box, consider);
+        bodyTree_.Query(c.posed.box, [&](uint32_t j) {
+            // Both sides move, so the lower slot takes the pair; parts of one body never meet.
+            if (j <= i || colliders_[j].collider.body == c.collider.body) return true;
+            return consider(j);
         });
     }
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

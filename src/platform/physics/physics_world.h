@@ -91,7 +91,7 @@ private:
         PosedShape posed;
         uint32_t generation = 1;
         bool alive = false;
-        int32_t proxy = AabbTree::None;  // In the tree while alive and enabled.
+        int32_t proxy = AabbTree::None;  // In its tree (see TreeOf) while alive and enabled.
         uint32_t serial = 0;             // Order of adding.
         uint32_t incarnation = 0;        // Order of the last enabling; a pair lives only as long as both are.
         int32_t moving = -1;             // Index in moving_ while it has a body.
@@ -109,6 +109,7 @@ private:
     ColliderSlot& LiveCollider(ColliderId id, const char* where);
     const ColliderSlot& LiveCollider(ColliderId id, const char* where) const;
     ColliderId IdOf(uint32_t slot) const { return {slot, colliders_[slot].generation}; }
+    AabbTree& TreeOf(const ColliderSlot& c) { return c.moving >= 0 ? bodyTree_ : stillTree_; }
 
     void Attach(uint32_t slot, BodyId body);
     void Detach(uint32_t slot);
@@ -138,7 +139,10 @@ private:
     size_t colliderCount_ = 0;
     uint32_t nextSerial_ = 1;
     uint32_t nextIncarnation_ = 1;
-    AabbTree tree_;
+    // Still colliders sit in one tree, which changes only when the scene moves one; colliders with bodies sit in a
+    // small tree of their own, and only they look for contacts.
+    AabbTree stillTree_;
+    AabbTree bodyTree_;
 
     std::vector<Pair> pairs_;     // This step's, sorted by key.
     std::vector<Pair> previous_;  // The last step's.

@@ -44,7 +44,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     Vec3 d = direction / length;
     std::optional<RaycastHit> best;
     uint32_t bestSerial = 0;
-    tree_.RayCast(SlabRay(origin, d), maxDistance, [&](uint32_t slot, float) {
+    auto visit = [&](uint32_t slot, float) {
         const ColliderSlot& c = colliders_[slot];
         float limit = best ? best->distance : maxDistance;
         if (!Accepts(c, layerMask, includeTriggers)) return limit;
@@ -55,7 +55,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
             bestSerial = c.serial;
         }
         return best ? best->distance : maxDistance;
-    });
+    };
+    SlabRay ray(origin, d);
+    stillTree_.RayCast(ray, maxDistance, visit);
+    bodyTree_.RayCast(ray, best ? best->distance : maxDistance, visit);
     return best;
 }
 
@@ -69,14 +72,17 @@ int PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float ma
         return colliders_[x.collider.slot].serial < colliders_[y.collider.slot].serial;
     };
     int count = 0;
-    tree_.RayCast(SlabRay(origin, d), maxDistance, [&](uint32_t slot, float) {
+    auto visit = [&](uint32_t slot, float) {
         const ColliderSlot& c = colliders_[slot];
         if (!Accepts(c, layerMask, includeTriggers)) return maxDistance;
         if (auto hit = RaycastShape(c.posed, origin, d, maxDistance))
             count = InsertSorted(
                 hits, count, RaycastHit{IdOf(slot), c.collider.owner, hit->point, hit->normal, hit->distance}, before);
         return maxDistance;
-    });
+    };
+    SlabRay ray(origin, d);
+    stillTree_.RayCast(ray, maxDistance, visit);
+    bodyTree_.RayCast(ray, maxDistance, visit);
     return count;
 }
 
@@ -85,13 +91,15 @@ int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layer
     PosedShape probe = Pose(SphereShape{center, radius}, Placement{});
     auto before = [this](ColliderId x, ColliderId y) { return colliders_[x.slot].serial < colliders_[y.slot].serial; };
     int count = 0;
-    tree_.Query(probe.box, [&](uint32_t slot) {
+    auto visit = [&](uint32_t slot) {
         const ColliderSlot& c = colliders_[slot];
         Overlap overlap;
         if (Accepts(c, layerMask, includeTriggers) && TestOverlap(probe, c.posed, overlap))
             count = InsertSorted(out, count, IdOf(slot), before);
         return true;
-    });
+    };
+    stillTree_.Query(probe.box, visit);
+    bodyTree_.Query(probe.box, visit);
     return count;
 }
 
@@ -123,7 +131,7 @@ int PhysicsWorld::Cast2D(const Vec2& origin, float radius, const Vec2& direction
         return colliders_[x.collider.slot].serial < colliders_[y.collider.slot].serial;
     };
     int count = 0;
-    tree_.Query(region, [&](uint32_t slot) {
+    auto visit = [&](uint32_t slot) {
         const ColliderSlot& c = colliders_[slot];
         if (!Accepts(c, layerMask, includeTriggers)) return true;
         auto hit = CastPlanar(c.posed, origin, radius, d, distance);
@@ -134,6 +142,8 @@ int PhysicsWorld::Cast2D(const Vec2& origin, float radius, const Vec2& direction
             RaycastHit2D{IdOf(slot), c.collider.owner, hit->point, hit->normal, hit->centroid, hit->distance, fraction},
             before);
         return true;
-    });
+    };
+    stillTree_.Query(region, visit);
+    bodyTree_.Query(region, visit);
     return count;
 }

@@ -34,27 +34,39 @@ TEST(Bodies, IntegrateVelocityAndGravityUnlessKinematic) {
 }
 
 TEST(Bodies, AFallingBodyComesToRestOnTheGroundAndKeepsTouchingIt) {
-    Scene s;
-    s.Static(BoxShape{{0, 0, 0}, {10, 1, 10}}, {0, -0.5f, 0});
-    auto ball = s.Moving(SphereShape{{0, 0, 0}, 0.5f}, {0, 2, 0}, /*kinematic=*/false);
-    s.world.body(ball.body).velocity = {1, 0, 0};
+    struct Case {
+        const char* name;
+        ColliderShape ground, body;
+    };
+    Case cases[] = {
+        {"ball on box", BoxShape{{0, -0.5f, 0}, {10, 1, 10}}, SphereShape{{0, 0, 0}, 0.5f}},
+        {"box on box", BoxShape{{0, -0.5f, 0}, {10, 1, 10}}, BoxShape{{0, 0, 0}, {1, 1, 1}}},
+        {"ball on mesh", MeshShape{Square({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 5)}, SphereShape{{0, 0, 0}, 0.5f}},
+        {"box on mesh", MeshShape{Square({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 5)}, BoxShape{{0, 0, 0}, {1, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.Static(c.ground, {0, 0, 0});
+        auto thing = s.Moving(c.body, {0, 2, 0}, /*kinematic=*/false);
+        s.world.body(thing.body).velocity = {1, 0, 0};
 
-    std::vector<ContactPhase> phases;
-    for (int i = 0; i < 240; ++i) {
-        s.world.Step(Dt);
-        for (const ContactEvent& e : s.world.events()) phases.push_back(e.phase);
+        std::vector<ContactPhase> phases;
+        for (int i = 0; i < 240; ++i) {
+            s.world.Step(Dt);
+            for (const ContactEvent& e : s.world.events()) phases.push_back(e.phase);
+        }
+        const Body& b = s.world.body(thing.body);
+        EXPECT_NEAR(b.position.y, 0.5f - PhysicsWorld::RestingDepth, 1e-3f) << c.name;
+        EXPECT_NEAR(b.velocity.y, 0, 0.1f) << c.name;
+        EXPECT_NEAR(b.velocity.x, 1, 1e-5f) << c.name;  // Pushing out removes only the normal part.
+        EXPECT_EQ(s.world.collider(thing.collider).placement.position, b.position) << c.name;  // It went along.
+
+        // One enter, then a stay every step: resting does not flicker.
+        ASSERT_FALSE(phases.empty()) << c.name;
+        EXPECT_EQ(phases.front(), ContactPhase::Enter) << c.name;
+        EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Enter), 1) << c.name;
+        EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Exit), 0) << c.name;
     }
-    const Body& b = s.world.body(ball.body);
-    EXPECT_NEAR(b.position.y, 0.5f - PhysicsWorld::RestingDepth, 1e-3f);
-    EXPECT_NEAR(b.velocity.y, 0, 0.1f);
-    EXPECT_NEAR(b.velocity.x, 1, 1e-5f);  // Pushing out removes only the normal part.
-    EXPECT_EQ(s.world.collider(ball.collider).placement.position, b.position);  // The collider went along.
-
-    // One enter, then a stay every step: resting does not flicker.
-    ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.front(), ContactPhase::Enter);
-    EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Enter), 1);
-    EXPECT_EQ(std::count(phases.begin(), phases.end(), ContactPhase::Exit), 0);
 }
 
 TEST(Bodies, TwoBodiesShareThePushAndAKinematicOneIsNotMoved) {

@@ -103,6 +103,8 @@ TEST(Contacts, ShapesThatOnlyTouchAreApart) {
         {"sphere-sphere", SphereShape{{0, 0, 0}, 1}, SphereShape{{0, 0, 0}, 0.5f}, 1.5f},
         {"box-sphere", BoxShape{{0, 0, 0}, {2, 2, 2}}, SphereShape{{0, 0, 0}, 0.5f}, 1.5f},
         {"box-box", BoxShape{{0, 0, 0}, {2, 2, 2}}, BoxShape{{0, 0, 0}, {1, 1, 1}}, 1.5f},
+        {"mesh-sphere", MeshShape{Square({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 5)}, SphereShape{{0, 0, 0}, 0.5f}, 0.5f},
+        {"mesh-box", MeshShape{Square({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 5)}, BoxShape{{0, 0, 0}, {1, 1, 1}}, 0.5f},
     };
     for (const Case& c : cases) {
         for (auto [gap, touching] : {std::pair{0.0005f, false}, std::pair{-0.0005f, false}, std::pair{-0.002f, true}}) {

@@ -9,6 +9,13 @@ namespace physics_test {
 
 inline EntityId Owner(uint32_t n) { return {n, 1}; }
 
+/// A square mesh of side 2 x half about `center`, across the unit axes `u` and `v`, facing along cross(v, u).
+inline std::shared_ptr<const TriangleMesh> Square(const Vec3& center, const Vec3& u, const Vec3& v, float half) {
+    std::vector<Vec3> corners = {center - u * half - v * half, center - u * half + v * half,
+                                 center + u * half + v * half, center + u * half - v * half};
+    return std::make_shared<TriangleMesh>(corners, std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
 struct Scene {
     PhysicsWorld world;
 

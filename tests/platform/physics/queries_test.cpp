@@ -15,11 +15,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, const char* what) {
 }
 
 // A unit quad in the xy-plane about the origin, facing -z (towards a viewer looking along +z).
-std::shared_ptr<const TriangleMesh> Quad() {
-    return std::make_shared<TriangleMesh>(
-        std::vector<Vec3>{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
-        std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
-}
+std::shared_ptr<const TriangleMesh> Quad() { return Square({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0.5f); }
 
 TEST(Queries, RaysHitSpheresBoxesAndMeshesAtTheRightDistanceAndNormal) {
     struct Case {
