@@ -27,8 +27,10 @@ struct BodyId {
 /// Gravity in m/s^2, for bodies that use it.
 inline constexpr Vec3 Gravity{0, -9.81f, 0};
 
-/// A moving thing. A kinematic body moves only where the scene puts it; any other integrates its velocity (and
-/// gravity, when it uses it) and is pushed out of solid colliders. Units: metres, seconds.
+/// A moving thing. A kinematic body moves only where the scene puts it, and its velocity, the scene's to set, serves
+/// only relative velocities and pushing; any other body integrates its velocity (and gravity, when it uses it) and
+/// is pushed out of solid colliders. The engine keeps `rotation` for the scene and never turns a body. Units:
+/// metres, seconds.
 struct Body {
     EntityId owner;
     Vec3 position{0};
@@ -64,7 +66,8 @@ struct ContactRecord {
     ContactRecord Flipped() const { return {point, -normal, depth, -relativeVelocity}; }
 };
 
-/// One contact of a step. An exit carries the record of the last step in which the pair touched.
+/// One contact of a step, to be told to both sides: a is the collider of the pair enabled first, and the record is
+/// as a sees it (Flipped() for b). An exit carries the record of the last step in which the pair touched.
 struct ContactEvent {
     ContactPhase phase = ContactPhase::Enter;
     ContactKind kind = ContactKind::Trigger;
