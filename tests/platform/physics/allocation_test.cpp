@@ -1,28 +1,9 @@
-// Counts every allocation of the test program through a replaced global operator new, to show that a physics step
-// in the steady state and the queries allocate nothing.
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Shows that a physics step in the steady state and the queries allocate nothing.
 
 #include <gtest/gtest.h>
 
 #include "physics_test_scene.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free; the compiler, seeing both inlined, would take them for new with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocations.h"
 
 namespace {
 
@@ -61,10 +42,10 @@ TEST(Allocation, SteadyStepsAndQueriesAllocateNothing) {
     run(600);  // Every pair has come and gone at least once: the buffers have their size.
     query();
 
-    long before = allocations.load();
+    int64_t before = Allocations::Count();
     run(600);
     for (int i = 0; i < 100; ++i) query();
-    long during = allocations.load() - before;
+    int64_t during = Allocations::Count() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(enters, 100);
