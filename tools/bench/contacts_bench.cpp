@@ -17,7 +17,7 @@ void Contacts(benchmark::State& state) {
 
     PhysicsWorld world;
     for (int i = 0; i < Triggers; ++i) {
-        Collider c;
+        ColliderState c;
         c.owner = {static_cast<uint32_t>(i + 1), 1};
         c.shape = SphereShape{{0, 0, 0}, Radius};
         c.isTrigger = true;
@@ -36,7 +36,7 @@ void Contacts(benchmark::State& state) {
         // Spread over the lanes and along them, never two within reach of each other.
         b.position = {(i % 3 - 1) * 3.0f, 0, (i / 3) * laneLength / (Movers / 3 + 1) + (i % 3) * 0.7f};
         BodyId body = world.AddBody(b);
-        Collider c;
+        ColliderState c;
         c.owner = {static_cast<uint32_t>(Triggers + i + 1), 1};
         c.shape = SphereShape{{0, 0, 0}, MoverRadius};
         c.placement.position = b.position;

@@ -42,7 +42,7 @@ struct Body {
 
 /// A shape that contacts and queries see. A collider with a body moves with it during a step; one without stands
 /// still, and two such never touch. `placement` is where the scene's transform puts it.
-struct Collider {
+struct ColliderState {
     EntityId owner;
     ColliderShape shape = SphereShape{};
     int layer = 0;

@@ -65,7 +65,7 @@ const PhysicsWorld::BodySlot& PhysicsWorld::LiveBody(BodyId id, const char* wher
 
 // --- Colliders
 
-ColliderId PhysicsWorld::AddCollider(const Collider& collider) {
+ColliderId PhysicsWorld::AddCollider(const ColliderState& collider) {
     if (collider.body) LiveBody(collider.body, "AddCollider");
     if (collider.layer < 0 || collider.layer >= Layers::Count)
         throw std::out_of_range(fmt::format("PhysicsWorld::AddCollider: layer {} is not in 0..31", collider.layer));
@@ -108,7 +108,7 @@ bool PhysicsWorld::Contains(ColliderId id) const {
            colliders_[id.slot].generation == id.generation;
 }
 
-const Collider& PhysicsWorld::collider(ColliderId id) const { return LiveCollider(id, "collider").collider; }
+const ColliderState& PhysicsWorld::collider(ColliderId id) const { return LiveCollider(id, "collider").collider; }
 
 Bounds PhysicsWorld::bounds(ColliderId id) const { return LiveCollider(id, "bounds").posed.box.bounds(); }
 

@@ -37,10 +37,10 @@ public:
     const Body& body(BodyId id) const;
 
     // Colliders. A stale handle throws std::out_of_range, as does a body handle that is not of this world.
-    ColliderId AddCollider(const Collider& collider);
+    ColliderId AddCollider(const ColliderState& collider);
     void RemoveCollider(ColliderId id);
     bool Contains(ColliderId id) const;
-    const Collider& collider(ColliderId id) const;
+    const ColliderState& collider(ColliderId id) const;
     /// Where the collider stands now. In a step, a collider with a body moves by as much as the body does, so the
     /// scene sets a body and its colliders where they stand together, in either order.
     void SetPlacement(ColliderId id, const Placement& placement);
@@ -87,7 +87,7 @@ private:
         Vec3 stepStart{0};  // Where the body stood when the step began.
     };
     struct ColliderSlot {
-        Collider collider;
+        ColliderState collider;
         PosedShape posed;
         uint32_t generation = 1;
         bool alive = false;

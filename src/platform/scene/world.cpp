@@ -49,13 +49,8 @@ void World::SetSystem(Phase phase, std::function<void(float)> system) {
     systems_[static_cast<int>(phase)] = std::move(system);
 }
 
-template <class F>
-void World::Guard(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
-    }
+void World::LogHookError(Component& component, const char* hook, const std::exception& error) {
+    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
 }
 
 // ---------------------------------------------------------------------------------------------------------- frame

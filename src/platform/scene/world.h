@@ -4,6 +4,7 @@
 // loads, and drawing when asked. It owns every scene, the template store and the persistent objects. One world is
 // current at a time; tests make their own.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/log.h"
 #include "platform/core/ref.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
@@ -103,9 +105,16 @@ public:
     void OnTagChanged(GameObject& object, const std::string& oldTag);
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
-    /// Runs a hook with errors caught and logged with the object's path.
+    /// Runs a hook with errors caught and logged with the object's path: a component that throws does not stop the
+    /// frame.
     template <class F>
-    void Guard(Component& component, const char* hook, F&& call);
+    static void Guard(Component& component, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            LogHookError(component, hook, error);
+        }
+    }
 
 private:
     struct RunningRoutine {
@@ -120,6 +129,7 @@ private:
         double at;
     };
 
+    static void LogHookError(Component& component, const char* hook, const std::exception& error);
     void Register(Component& component);
     void MarkAwake(GameObject& object);
     void CollectControllers(GameObject& object, std::vector<Component*>& out);

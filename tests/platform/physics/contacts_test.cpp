@@ -121,7 +121,7 @@ TEST(Contacts, ThingsWithoutBodiesOrOfOneBodyNeverTouch) {
     s.Static(SphereShape{{0, 0, 0}, 1}, {0, 0, 0}, true);
     s.Static(BoxShape{{0, 0, 0}, {1, 1, 1}}, {0, 0, 0});
     auto mover = s.Moving(SphereShape{{0, 0, 0}, 0.5f}, {10, 0, 0});
-    Collider second = s.world.collider(mover.collider);
+    ColliderState second = s.world.collider(mover.collider);
     second.shape = BoxShape{{0, 0, 0}, {1, 1, 1}};
     ColliderId secondId = s.world.AddCollider(second);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Step(), Phases{});

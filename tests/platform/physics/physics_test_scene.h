@@ -20,7 +20,7 @@ struct Scene {
     PhysicsWorld world;
 
     ColliderId Static(const ColliderShape& shape, const Vec3& at, bool trigger = false, int layer = 0) {
-        Collider c;
+        ColliderState c;
         c.owner = Owner(static_cast<uint32_t>(world.ColliderCount() + 1));
         c.shape = shape;
         c.placement.position = at;
@@ -39,7 +39,7 @@ struct Scene {
         b.position = at;
         b.isKinematic = kinematic;
         BodyId body = world.AddBody(b);
-        Collider c;
+        ColliderState c;
         c.owner = Owner(static_cast<uint32_t>(world.ColliderCount() + 1));
         c.shape = shape;
         c.placement.position = at;

@@ -57,7 +57,7 @@ TEST(Queries, RaysHitSpheresBoxesAndMeshesAtTheRightDistanceAndNormal) {
     };
     for (const Case& c : cases) {
         PhysicsWorld world;
-        Collider collider;
+        ColliderState collider;
         collider.owner = Owner(7);
         collider.shape = c.shape;
         collider.placement = c.placement;
