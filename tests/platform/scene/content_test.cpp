@@ -262,7 +262,8 @@ TEST_F(ContentTest, BadContentIsAContentErrorAtItsLine) {
 }
 
 TEST_F(ContentTest, TemplatesGetNoHooksAndNoTagFindsThem) {
-    docs["templates/sentry.yaml"] = "tag: Sentry\ncomponents:\n  ProbeLog: {label: sentry}\n";
+    docs["templates/sentry.yaml"] =
+        "tag: Sentry\ncomponents:\n  ProbeLog: {label: sentry}\n  ProbeLog off: {label: off, enabled: false}\n";
     GameObject& sentry = Content::Template("templates/sentry");
     EXPECT_TRUE(sentry.isTemplate());
     world.Frame(1 / 60.0f);
@@ -273,7 +274,7 @@ TEST_F(ContentTest, TemplatesGetNoHooksAndNoTagFindsThem) {
 
     GameObject& copy = Content::Instantiate(sentry);
     EXPECT_EQ(copy.name, "sentry(Clone)");
-    EXPECT_EQ(probeJournal, (std::vector<std::string>{"sentry:Created", "sentry:Enabled"}));
+    EXPECT_EQ(probeJournal, (std::vector<std::string>{"sentry:Created", "sentry:Enabled", "off:Created"}));
     EXPECT_EQ(GameObject::FindWithTag("Sentry"), &copy);
 }
 
