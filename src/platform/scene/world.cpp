@@ -220,12 +220,19 @@ void World::Register(Component& c) {
 void World::Awaken(GameObject& root) { OnActivated(root); }
 
 void World::OnActivated(GameObject& object) {
-    if (!object.awake_ || object.dying_ || !object.activeInHierarchy()) return;
-    // Scene controllers wake last in their tree; their SceneWaking runs before anything else is created.
+    GameObject* one = &object;
+    Awaken(std::span<GameObject* const>(&one, 1));
+}
+
+void World::Awaken(std::span<GameObject* const> roots) {
+    auto wakes = [](const GameObject* root) { return root->awake_ && !root->dying_ && root->activeInHierarchy(); };
+    // Scene controllers wake last among the trees; their SceneWaking runs before anything else is created.
     std::vector<Component*> controllers;
-    CollectControllers(object, controllers);
+    for (GameObject* root : roots)
+        if (wakes(root)) CollectControllers(*root, controllers);
     for (Component* c : controllers) Guard(*c, "SceneWaking", [c] { c->SceneWaking(); });
-    WakeTree(object);
+    for (GameObject* root : roots)
+        if (wakes(root)) WakeTree(*root);
     for (Component* c : controllers) Wake(*c);
 }
 
