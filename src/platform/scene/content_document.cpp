@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/scene/layers.h"
+#include "platform/physics/layers.h"
 #include "platform/scene/tree_copy.h"
 #include "platform/scene/type.h"
 
@@ -149,8 +149,8 @@ void ContentDocument::Apply(const YAML::Node& node, GameObject& object) {
         {"layer",
          [](GameObject& o, const YAML::Node& v, ReadContext& c) {
              std::string text = detail::ScalarOf(v, c);
-             if (std::optional<int> named = Layers::Find(text)) {
-                 o.SetLayer(*named);
+             if (int named = Layers::NameToLayer(text); named >= 0) {
+                 o.SetLayer(named);
                  return;
              }
              int number = 0;
@@ -159,7 +159,7 @@ void ContentDocument::Apply(const YAML::Node& node, GameObject& object) {
              } catch (const ContentError&) {
                  c.Fail(v, "unknown layer " + text);
              }
-             if (number < 0 || number >= Layers::kCount) c.Fail(v, "layer " + text + " is not in 0..31");
+             if (number < 0 || number >= Layers::Count) c.Fail(v, "layer " + text + " is not in 0..31");
              o.SetLayer(number);
          }},
         {"active",

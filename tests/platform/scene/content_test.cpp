@@ -8,7 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/calls.h"
-#include "platform/scene/layers.h"
+#include "platform/physics/layers.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -102,7 +102,7 @@ protected:
         TypeOf<ProbeDirector>();
         TypeOf<ProbeStride>();
         TypeOf<ProbeOther>();
-        Layers::SetName(8, "enemies");
+        Layers::Define(8, "enemies");
         Content::SetReader([this](const std::string& path) -> std::optional<std::string> {
             ++reads[path];
             if (auto it = docs.find(path); it != docs.end()) return it->second;
