@@ -16,10 +16,7 @@ void BoxCollider::Describe(Type<BoxCollider>& type) { type.Base<Collider>().Fiel
 
 void MeshCollider::Describe(Type<MeshCollider>& type) { type.Base<Collider>(); }
 
-void Collider::SetTrigger(bool trigger) {
-    isTrigger = trigger;
-    if (id_) PhysicsScene::Current().engine().SetTrigger(id_, trigger);
-}
+void Collider::SetTrigger(bool trigger) { isTrigger = trigger; }
 
 Bounds Collider::bounds() const {
     if (!id_) return {transform().position(), Vec3(0)};

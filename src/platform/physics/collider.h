@@ -2,6 +2,7 @@
 // The collider components: the shapes that contacts and queries see on a scene object. A collider moves with the
 // nearest Rigidbody above it, or stands still; two still colliders never touch. A collider's layer is its object's.
 // Contacts reach every component of the collider's object (and of its body's object), disabled ones included.
+// `isTrigger` written directly is noticed at the next physics step; a shape's size goes through its setter.
 
 #include <memory>
 
@@ -42,6 +43,7 @@ private:
     Ref<Rigidbody> body_;
     uint64_t placedVersion_ = 0;
     int placedLayer_ = -1;
+    bool placedTrigger_ = false;
 };
 
 class SphereCollider : public Collider {

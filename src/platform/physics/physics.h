@@ -60,8 +60,8 @@ namespace Physics {
 std::optional<Hit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                            uint32_t layerMask = Layers::AllMask, bool includeTriggers = true);
 /// Every collider the ray meets, nearest first; fills `hits` and returns how many.
-int RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
-               std::span<Hit> hits, bool includeTriggers = true);
+int RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask, std::span<Hit> hits,
+               bool includeTriggers = true);
 /// The colliders overlapping the sphere, in a fixed order; fills `out` and returns how many.
 int OverlapSphere(const Vec3& center, float radius, uint32_t layerMask, std::span<Collider*> out,
                   bool includeTriggers = true);

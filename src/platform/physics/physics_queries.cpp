@@ -57,8 +57,7 @@ int OverlapSphere(const Vec3& center, float radius, uint32_t layerMask, std::spa
 int Raycast2D(const Vec2& origin, const Vec2& direction, float distance, uint32_t layerMask, std::span<Hit2D> hits,
               bool includeTriggers) {
     return Convert<RaycastHit2D>(hits, [&](std::span<RaycastHit2D> out) {
-        return PhysicsScene::Current().engine().Raycast2D(origin, direction, distance, layerMask, out,
-                                                          includeTriggers);
+        return PhysicsScene::Current().engine().Raycast2D(origin, direction, distance, layerMask, out, includeTriggers);
     });
 }
 

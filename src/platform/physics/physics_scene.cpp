@@ -53,6 +53,8 @@ void PhysicsScene::Add(Collider& c) {
     }
     c.placedVersion_ = t.version();
     c.placedLayer_ = c.gameObject().layer();
+    c.placedTrigger_ = c.isTrigger;
+    engine_.SetTrigger(c.id_, c.isTrigger);
     Attach(c);
     colliders_.push_back(&c);
 }
@@ -84,6 +86,8 @@ void PhysicsScene::Add(Rigidbody& b) {
     body.useGravity = b.useGravity;
     b.id_ = engine_.AddBody(body);
     b.placedVersion_ = t.version();
+    b.placedKinematic_ = b.isKinematic;
+    b.placedGravity_ = b.useGravity;
     bodies_.push_back(&b);
     // Colliders below that have no nearer body move with this one now.
     std::vector<Collider*> below;
@@ -105,6 +109,11 @@ void PhysicsScene::Remove(Rigidbody& b) {
 void PhysicsScene::Sync() {
     for (Rigidbody* b : bodies_) {
         Transform& t = b->transform();
+        if (b->isKinematic != b->placedKinematic_ || b->useGravity != b->placedGravity_) {
+            Body& body = engine_.body(b->id_);
+            body.isKinematic = b->placedKinematic_ = b->isKinematic;
+            body.useGravity = b->placedGravity_ = b->useGravity;
+        }
         if (t.version() == b->placedVersion_) continue;
         Body& body = engine_.body(b->id_);
         body.position = t.position();
@@ -113,6 +122,10 @@ void PhysicsScene::Sync() {
     }
     for (Collider* c : colliders_) {
         const Transform& t = c->transform();
+        if (c->isTrigger != c->placedTrigger_) {
+            engine_.SetTrigger(c->id_, c->isTrigger);
+            c->placedTrigger_ = c->isTrigger;
+        }
         if (t.version() == c->placedVersion_) continue;
         engine_.SetPlacement(c->id_, PlacementOf(t));
         int layer = c->gameObject().layer();

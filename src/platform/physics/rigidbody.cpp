@@ -17,10 +17,7 @@ void Rigidbody::SetVelocity(const Vec3& velocity) {
     if (id_) PhysicsScene::Current().engine().body(id_).velocity = velocity;
 }
 
-void Rigidbody::SetKinematic(bool kinematic) {
-    isKinematic = kinematic;
-    if (id_) PhysicsScene::Current().engine().body(id_).isKinematic = kinematic;
-}
+void Rigidbody::SetKinematic(bool kinematic) { isKinematic = kinematic; }
 
 void Rigidbody::Enabled() { PhysicsScene::Current().Add(*this); }
 void Rigidbody::Disabled() { PhysicsScene::Current().Remove(*this); }

@@ -30,4 +30,6 @@ private:
     BodyId id_;
     Vec3 velocity_{0};
     uint64_t placedVersion_ = 0;
+    bool placedKinematic_ = false;
+    bool placedGravity_ = true;
 };
