@@ -78,7 +78,8 @@ TEST_F(AnimationTest, StatesHoldSpeedTimeAndStopAtTimeScaleZero) {
     EXPECT_FLOAT_EQ(probe->value, 10);
 
     move.speed = 1;
-    animation->Play("move");
+    ReadContext ctx;
+    TypeOf<Animation>().FindAction("Play")->invoke(animation, YAML::Node("move"), ctx);  // as the drive tool calls it
     Frames(2);
     world.SetTimeScale(0);
     Frames(5);

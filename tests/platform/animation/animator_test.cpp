@@ -69,6 +69,12 @@ TEST_F(AnimatorTest, TransitionsOnEachKindOfParameter) {
         {"int equals", [](Animator& a) { a.SetInteger("step", 0); }, "exact"},
         {"float less", [](Animator& a) { a.SetFloat("speed", 0.25f); }, "slow"},
         {"trigger from any state", [](Animator& a) { a.SetTrigger("jump"); }, "jumping"},
+        {"trigger through the member table, as the drive tool calls it",
+         [](Animator& a) {
+             ReadContext ctx;
+             TypeOf<Animator>().FindAction("SetTrigger")->invoke(&a, YAML::Node("jump"), ctx);
+         },
+         "jumping"},
         {"trigger reset before use",
          [](Animator& a) {
              a.SetTrigger("jump");
