@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 
 namespace {
