@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/scene/content.h"
 #include "platform/scene/world.h"
 
@@ -66,6 +67,7 @@ void AppLoop::Start() {
 
 void AppLoop::Step() {
     if (!world_) throw std::logic_error("the app loop has not started");
+    Input::BeginFrame();
     world_->Frame(clock_->NextFrame(world_->targetFrameRate));
 }
 
