@@ -1,5 +1,6 @@
 #include "platform/scene/spinner.h"
 
+#include "platform/scene/transform.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -10,4 +11,13 @@ void Spinner::Describe(Type<Spinner>& type) {
         .Action("Reverse", &Spinner::Reverse);
 }
 
-void Spinner::Frame() { transform().Rotate(degreesPerSecond * Time::deltaTime()); }
+void Spinner::Frame() {
+    float seconds = Time::deltaTime();
+    if (seconds != stepSeconds_ || degreesPerSecond != stepRate_) {
+        stepSeconds_ = seconds;
+        stepRate_ = degreesPerSecond;
+        step_ = Math::Euler(degreesPerSecond * seconds);
+    }
+    Transform& placement = transform();
+    placement.SetLocalRotation(placement.localRotation() * step_);
+}

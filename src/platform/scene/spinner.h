@@ -14,4 +14,10 @@ public:
 
     /// Local Euler angles (degrees) added per second of scaled time.
     Vec3 degreesPerSecond{0};
+
+private:
+    // The turn of one frame, kept while the rate and the frame time stay the same (as they mostly do).
+    Vec3 stepRate_{0};
+    float stepSeconds_ = 0;
+    Quat step_{1, 0, 0, 0};
 };
