@@ -238,8 +238,16 @@ void World::Register(Component& c) {
 void World::Awaken(GameObject& root) { OnActivated(root); }
 
 void World::OnActivated(GameObject& object) {
-    if (!object.awake_ || object.dying_ || !object.activeInHierarchy()) return;
-    // Scene controllers wake last in their tree; their SceneWaking runs before anything else is created.
+    GameObject* one = &object;
+    Awaken(std::span<GameObject* const>(&one, 1));
+}
+
+void World::Awaken(std::span<GameObject* const> roots) {
+    std::vector<GameObject*> waking;
+    for (GameObject* root : roots)
+        if (root->awake_ && !root->dying_ && root->activeInHierarchy()) waking.push_back(root);
+    if (waking.empty()) return;
+    // Scene controllers wake last among the trees; their SceneWaking runs before anything else is created.
     std::vector<Component*> controllers;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
         if (!g.active_) return;
@@ -247,7 +255,7 @@ void World::OnActivated(GameObject& object) {
             if (!c->created_ && c->controlsScene()) controllers.push_back(c.get());
         for (auto& child : g.transform_.children_) collect(*child);
     };
-    collect(object);
+    for (GameObject* root : waking) collect(*root);
     for (Component* c : controllers) Guard(*c, "SceneWaking", [c] { c->SceneWaking(); });
 
     auto wake = [&](Component& c) {
@@ -273,7 +281,7 @@ void World::OnActivated(GameObject& object) {
         }
         for (size_t i = 0; i < g.transform_.children_.size(); ++i) visit(*g.transform_.children_[i]);
     };
-    visit(object);
+    for (GameObject* root : waking) visit(*root);
     for (Component* c : controllers) wake(*c);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,8 @@ public:
     // Life of objects.
     /// Runs Created and Enabled, component by component, parents first, over a tree that has just been built.
     void Awaken(GameObject& root);
+    /// The same over the roots of a scene, in order; a scene controller on any of them brackets them all.
+    void Awaken(std::span<GameObject* const> roots);
     void Destroy(GameObject& object, float delay);
     void Destroy(Component& component, float delay);
     void DontDestroyOnLoad(GameObject& object);
