@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -26,8 +27,9 @@ struct Args {
 
     void Count(size_t least, size_t most) const {
         if (words.size() < least || words.size() > most) {
-            std::string wanted =
-                least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
+            std::string wanted = least == most      ? std::to_string(least)
+                                 : most == SIZE_MAX ? "at least " + std::to_string(least)
+                                                    : std::to_string(least) + " to " + std::to_string(most);
             throw std::runtime_error("expected " + wanted + " argument" + (most == 1 ? "" : "s") + ", not " +
                                      std::to_string(words.size()));
         }
@@ -137,14 +139,15 @@ Run Tap(const Args& a) {
 }
 
 Run Set(const Args& a) {
-    a.Count(2, 2);
+    a.Count(2, SIZE_MAX);
     MemberPath path = MemberPath::Parse(a.words[0]);
     const MemberInfo& member = path.member();
     if (!member.writable || (!member.read && !member.setNumber))
         throw std::runtime_error(path.text() + " cannot be set");
-    std::string value = a.words[1];
+    std::string value = a.Rest(1);
     if (!path.part().empty()) {
         if (!member.setNumber) throw std::runtime_error(path.text() + " cannot be set by parts");
+        a.Count(2, 2);
         double number = a.Number(1);
         return [path, number](Driver&) {
             if (!path.member().setNumber(Instance(path), path.part(), number))
@@ -159,12 +162,12 @@ Run Set(const Args& a) {
 }
 
 Run Call(const Args& a) {
-    a.Count(1, 2);
+    a.Count(1, SIZE_MAX);
     MemberPath path = MemberPath::Parse(a.words[0], true);
-    bool given = a.words.size() == 2;
+    bool given = a.words.size() >= 2;
     if (path.action().takesArgument != given)
         throw std::runtime_error(path.text() + (given ? " takes no value" : " needs a value"));
-    std::string value = given ? a.words[1] : "";
+    std::string value = given ? a.Rest(1) : "";
     return [path, value, given](Driver&) {
         void* self = Instance(path);
         YAML::Node node = given ? ValueNode(value) : YAML::Node();

@@ -8,8 +8,9 @@
 //   key NAME                presses and releases a key (F, Space, Escape, Left), then runs a frame
 //   type TEXT               types text, then runs a frame
 //   tap X Y                 touches and lets go, in fractions of the screen from its top left: two frames
-//   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part])
-//   call Type.Action [VALUE]
+//   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part]); VALUE is the rest of the line,
+//                           as content writes it: [0, 90, 0]
+//   call PATH [VALUE]       runs an action (PATH is [OBJECT:]Type.Action)
 //   print PATH              writes the member's value alone on a line of standard output
 //   expect TEST             fails unless the test holds now
 //   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)

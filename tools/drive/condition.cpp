@@ -41,7 +41,7 @@ Condition Condition::Parse(const std::vector<std::string>& words) {
     static const std::pair<const char*, Op> ops[] = {{"==", Op::Equal},  {"!=", Op::NotEqual},
                                                      {"<", Op::Less},    {"<=", Op::LessOrEqual},
                                                      {">", Op::Greater}, {">=", Op::GreaterOrEqual}};
-    if (words.size() != 3) throw std::runtime_error("expected Type.member OP VALUE, scene NAME or log TEXT");
+    if (words.size() < 3) throw std::runtime_error("expected Type.member OP VALUE, scene NAME or log TEXT");
     bool known = false;
     for (const auto& [name, op] : ops)
         if (words[1] == name) {
@@ -50,7 +50,7 @@ Condition Condition::Parse(const std::vector<std::string>& words) {
         }
     if (!known) throw std::runtime_error("unknown comparison " + words[1]);
     c.member_ = MemberPath::Parse(words[0]);
-    c.value_ = words[2];
+    c.value_ = Join(words, 2);
     return c;
 }
 

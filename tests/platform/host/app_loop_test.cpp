@@ -40,7 +40,7 @@ protected:
         journal.clear();
         TypeOf<Watcher>();
         Content::SetReader([](const std::string& path) -> std::optional<std::string> {
-            if (path == "scenes/first.yaml" || path == "scenes/second.yaml") return "{}\n";
+            if (path == "scenes/first.yaml" || path == "scenes/second.yaml") return "objects: {}\n";
             return std::nullopt;
         });
     }

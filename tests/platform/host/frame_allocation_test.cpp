@@ -81,7 +81,7 @@ public:
 TEST(FrameAllocation, AFrameThatCreatesNothingAllocatesNothing) {
     TypeOf<Pulse>();
     Content::SetReader([](const std::string& path) -> std::optional<std::string> {
-        if (path == "scenes/still.yaml") return "{}\n";
+        if (path == "scenes/still.yaml") return "objects: {}\n";
         return std::nullopt;
     });
     AppLoop loop(AppConfig{{"still"}, "", true}, std::make_unique<FixedFrameClock>(1 / 60.0f));
