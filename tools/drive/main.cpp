@@ -2,12 +2,12 @@
 // it can, following a script. The exit status is 0 when every test held and no error was logged that a log test did
 // not claim, 1 when play failed, 2 when the options or the script are wrong.
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,6 +38,20 @@ struct Options {
 
 void Say(const std::string& text) { std::fprintf(stderr, "quillmoor-drive: %s\n", text.c_str()); }
 
+/// "WIDTHxHEIGHT", each from 1 to 16384 pixels.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int parts[2] = {0, 0};
+    std::string_view pieces[2] = {std::string_view(text).substr(0, x), std::string_view(text).substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        auto [end, error] = std::from_chars(pieces[i].data(), pieces[i].data() + pieces[i].size(), parts[i]);
+        if (error != std::errc() || end != pieces[i].data() + pieces[i].size() || parts[i] < 1 || parts[i] > 16384)
+            return std::nullopt;
+    }
+    return std::pair{parts[0], parts[1]};
+}
+
 std::optional<std::string> ReadScript(const std::string& name) {
     if (name == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return Files::ReadText(name);
@@ -46,9 +60,8 @@ std::optional<std::string> ReadScript(const std::string& name) {
 int Drive(const Options& options) {
     LogRecord log;  // before anything can log
 
-    std::smatch size;
-    if (!std::regex_match(options.size, size, std::regex("([0-9]{1,5})x([0-9]{1,5})")) || std::stoi(size[1]) == 0 ||
-        std::stoi(size[2]) == 0) {
+    std::optional<std::pair<int, int>> size = ParseSize(options.size);
+    if (!size) {
         Say("--size takes WIDTHxHEIGHT in pixels, such as 1280x720, not " + options.size);
         return 2;
     }
@@ -60,7 +73,7 @@ int Drive(const Options& options) {
     try {
         DataFolder::Set(options.dataDir.empty() ? DataFolder::MakeTemporary() : std::filesystem::path(options.dataDir));
         Random::Seed(options.seed);
-        Input::SetScreen(std::stoi(size[1]), std::stoi(size[2]), 0);
+        Input::SetScreen(size->first, size->second, 0);
         GameSetup::DescribeTypes();
         std::vector<std::filesystem::path> overlays(options.content.begin(), options.content.end());
         GameSetup::UseContent(options.assets, overlays);
@@ -124,6 +137,18 @@ int main(int argc, char** argv) {
         "The script begins after the first scene's first frame: one command a line, '#' starts a comment, quotes "
         "hold blanks.\nExit status: 0 when every test held and no unclaimed error was logged, 1 when play failed, "
         "2 for wrong options or a wrong script."};
+    cli.footer(
+        "Commands:\n"
+        "  scene NAME               load a scene file by name (the frame that loads it, then its first frame)\n"
+        "  wait S | skip MINUTES    run S seconds of real time | move the wall clock on\n"
+        "  key NAME | type TEXT     press and release a key (F, Space, Escape, Left) | type text; one frame\n"
+        "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
+        "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
+        "  call [OBJECT:]Type.Action [VALUE]\n"
+        "  print PATH               the value alone on a line of standard output\n"
+        "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
+        "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
+        "  tree                     print the object tree");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();
