@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/content.h"
 #include "platform/scene/lifetime.h"
 #include "platform/scene/spinner.h"
@@ -23,6 +27,12 @@ void DescribeTypes() {
     TypeOf<Component>();
     TypeOf<Spinner>();
     TypeOf<Lifetime>();
+    TypeOf<SphereCollider>();
+    TypeOf<BoxCollider>();
+    TypeOf<MeshCollider>();
+    TypeOf<Rigidbody>();
+    TypeOf<Animation>();
+    TypeOf<Animator>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
@@ -37,6 +47,7 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     Resources::AddRoot(assets);
     for (const auto& folder : overlays) Resources::AddRoot(folder);
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
+    AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
     Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
     Preferences::Load();
 }
