@@ -1,0 +1,136 @@
+// Bakes the sample sources of tests/data/bake with the real tools: a sprite, a two-bar tune and an effect with two
+// variants. Skipped where a tool is missing.
+
+#include "bake/bake.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <fstream>
+
+#include "bake/kinds.h"
+#include "bake/soundfont.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MissingTool() {
+    for (const char* program : {"rsvg-convert", "abc2midi", "fluidsynth", "sox"}) {
+        if (!Bake::FindProgram(program)) return program;
+    }
+    if (!Bake::FindSoundfont()) return "a soundfont";
+    return "";
+}
+
+struct Sound {
+    sf_count_t frames = 0;
+    int rate = 0;
+    int channels = 0;
+    std::vector<float> samples;
+};
+
+Sound ReadSound(const fs::path& path) {
+    Sound sound;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return sound;
+    sound = {info.frames, info.samplerate, info.channels, std::vector<float>(info.frames * info.channels)};
+    sf_readf_float(file, sound.samples.data(), info.frames);
+    sf_close(file);
+    return sound;
+}
+
+/// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const fs::path& path) {
+    auto bytes = Files::ReadBytes(path);
+    if (!bytes || bytes->size() < 24) return {0, 0};
+    auto number = [&](std::size_t at) {
+        return int((*bytes)[at]) << 24 | int((*bytes)[at + 1]) << 16 | int((*bytes)[at + 2]) << 8 | (*bytes)[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+class BakeSmoke : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string missing = MissingTool(); !missing.empty()) GTEST_SKIP() << missing << " is not installed";
+        fs::copy(fs::path(QM_TEST_DATA) / "bake", source, fs::copy_options::recursive);
+    }
+
+    Bake::Report Bake() {
+        Bake::Options options{source, output, 4, std::chrono::seconds(60)};
+        return Bake::RunBake(options, Bake::AllKinds());
+    }
+
+    fs::path top = DataFolder::MakeTemporary();
+    fs::path source = top / "assets";
+    fs::path output = top / "build/assets";
+};
+
+TEST_F(BakeSmoke, BakesEachKindToItsLength) {
+    Bake::Report report = Bake();
+    ASSERT_TRUE(report.failures.empty()) << report.failures.front();
+    EXPECT_EQ(report.baked, (std::vector<std::string>{"music/tune.abc", "sounds/blip.sox", "sprites/star.svg"}));
+
+    EXPECT_EQ(PngSize(output / "sprites/star.png"), std::make_pair(24, 16));
+
+    // Two bars of 4/4 at 120 beats a minute: exactly 4 s, folded to the sample, and normalised under full scale.
+    Sound tune = ReadSound(output / "music/tune.ogg");
+    EXPECT_EQ(tune.rate, 48000);
+    EXPECT_EQ(tune.frames, 4 * 48000);
+    float peak = 0;
+    for (float s : tune.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_LT(peak, 0.95f);
+    EXPECT_EQ(Files::ReadText(output / "music/tune.yaml"),
+              "# The length of music/tune.abc as its score gives it.\nbeats: 8\nbpm: 120\nseconds: 4\nloop: true\n");
+
+    Sound blip = ReadSound(output / "sounds/blip.wav");
+    Sound blip2 = ReadSound(output / "sounds/blip 2.wav");
+    EXPECT_EQ(blip.rate, 48000);
+    EXPECT_EQ(blip.frames, 5760);   // 0.12 s
+    EXPECT_EQ(blip2.frames, 9600);  // 0.2 s
+
+    // Only the hidden manifest and lock are beside the outputs; the staging folder is gone.
+    std::vector<std::string> hidden;
+    for (const auto& entry : fs::directory_iterator(output)) {
+        if (entry.path().filename().string().starts_with('.')) hidden.push_back(entry.path().filename().string());
+    }
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, (std::vector<std::string>{".lock", ".manifest.yaml"}));
+}
+
+TEST_F(BakeSmoke, RebakesOnlyWhatChangedAndRemovesWhatWent) {
+    ASSERT_TRUE(Bake().failures.empty());
+    Bake::Report again = Bake();
+    EXPECT_TRUE(again.baked.empty());
+    EXPECT_EQ(again.unchanged.size(), 3u);
+
+    std::ofstream(source / "sounds/blip.sox") << "synth 0.05 sine 1000 gain -12\n";
+    fs::remove(source / "sprites/star.svg");
+    Bake::Report changed = Bake();
+    ASSERT_TRUE(changed.failures.empty()) << changed.failures.front();
+    EXPECT_EQ(changed.baked, std::vector<std::string>{"sounds/blip.sox"});
+    EXPECT_EQ(changed.unchanged, std::vector<std::string>{"music/tune.abc"});
+    EXPECT_EQ(changed.removed, (std::vector<std::string>{"sounds/blip 2.wav", "sprites/star.png"}));
+    EXPECT_EQ(ReadSound(output / "sounds/blip.wav").frames, 2400);
+    EXPECT_FALSE(fs::exists(output / "sprites"));
+}
+
+TEST_F(BakeSmoke, AFailedSourceKeepsItsLastOutputsAndIsTriedAgain) {
+    ASSERT_TRUE(Bake().failures.empty());
+    auto before = Files::ReadBytes(output / "sounds/blip.wav");
+    std::ofstream(source / "sounds/blip.sox") << "synth 0.05 sine 1000 gain -12\nsynth 0.05 sine 1000 gain 20\n";
+    Bake::Report failed = Bake();
+    ASSERT_EQ(failed.failures.size(), 1u);
+    EXPECT_NE(failed.failures[0].find("sounds/blip.sox: line 2: sox clipped the sound"), std::string::npos)
+        << failed.failures[0];
+    EXPECT_NE(failed.failures[0].find("command: sox "), std::string::npos) << failed.failures[0];
+    EXPECT_EQ(Files::ReadBytes(output / "sounds/blip.wav"), before);
+    EXPECT_EQ(Bake().failures.size(), 1u);
+}
+
+}  // namespace
