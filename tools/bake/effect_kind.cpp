@@ -10,12 +10,10 @@
 #include "bake/bake_error.h"
 #include "bake/effect_recipe.h"
 #include "bake/kinds.h"
-#include "bake/lines.h"
+#include "bake/text.h"
 
 namespace Bake {
 namespace {
-
-constexpr Tool kSox{"sox", "sox"};
 
 /// The longest effect, in seconds. Silence goes on for ever, so a chain that gives no length (no synth, or a synth
 /// without one) would run until it is stopped; each chain is cut here instead, and a variant this long is refused.
@@ -68,7 +66,7 @@ public:
     std::string_view Name() const override { return "effect"; }
     bool Takes(std::string_view relative) const override { return HasExtension(relative, ".sox"); }
     std::string Recipe(const Source&) const override {
-        return fmt::format("effect 1: sox from silence, {} Hz 16-bit WAV, at most {} s", kRate, kLongestSeconds);
+        return fmt::format("effect 1: {} Hz 16-bit WAV of at most {} s by {}", kRate, kLongestSeconds, ToolStamp(kSox));
     }
 
     void Bake(Job& job) const override {

@@ -7,7 +7,7 @@
 
 #include "bake/bake_error.h"
 #include "bake/kind.h"
-#include "bake/lines.h"
+#include "bake/text.h"
 
 namespace Bake {
 namespace {
@@ -68,19 +68,6 @@ std::string Checked(const std::string& word, bool startsChain, const fs::path& f
         throw BakeError(fmt::format("\"{}\" names a file outside the source folder", word));
     }
     return resolved.string();
-}
-
-std::vector<std::string> Words(std::string_view line) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (true) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos) break;
-        std::size_t end = line.find_first_of(" \t", at);
-        words.emplace_back(line.substr(at, end == std::string_view::npos ? line.npos : end - at));
-        at = end;
-    }
-    return words;
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ bool HasExtension(std::string_view relative, std::string_view extension) {
     return name.size() > extension.size() && name.ends_with(extension);
 }
 
+std::string ToolStamp(const Tool& tool) {
+    std::optional<std::filesystem::path> program = FindProgram(tool.program);
+    return program ? FileStamp(*program) : fmt::format("{} (missing)", tool.program);
+}
+
 std::string FileStamp(const std::filesystem::path& path) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(path, error);

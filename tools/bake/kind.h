@@ -65,6 +65,10 @@ std::string WithExtension(std::string_view relative, std::string_view extension)
 /// Whether the file name in `relative` ends with `extension` (".svg") and has a name before it.
 bool HasExtension(std::string_view relative, std::string_view extension);
 
+/// A stamp of an external program for a recipe, so that an upgrade of its package rebakes what it made: the stamp
+/// of its file (see FileStamp), or that it is missing.
+std::string ToolStamp(const Tool& tool);
+
 /// A stamp of a file outside the tree (a soundfont, a font) for a recipe: its path, size and time of change, which an
 /// upgrade of its package changes. Throws BakeError when the file cannot be read.
 std::string FileStamp(const std::filesystem::path& path);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include <fmt/format.h>
@@ -14,19 +13,15 @@
 
 #include "bake/bake_error.h"
 #include "bake/kinds.h"
-#include "bake/lines.h"
 #include "bake/loop_fold.h"
 #include "bake/midi_timing.h"
 #include "bake/score.h"
 #include "bake/soundfont.h"
+#include "bake/text.h"
 #include "platform/storage/files.h"
 
 namespace Bake {
 namespace {
-
-constexpr Tool kAbc2Midi{"abc2midi", "abcmidi"};
-constexpr Tool kFluidSynth{"fluidsynth", "fluidsynth"};
-constexpr Tool kSox{"sox", "sox"};
 
 constexpr int kRate = 48000;
 /// The peak after normalising, in dB below full scale; the encoder's ripples stay under full scale.
@@ -88,18 +83,16 @@ public:
     bool Takes(std::string_view relative) const override { return HasExtension(relative, ".abc"); }
 
     std::string Recipe(const Source&) const override {
-        // The soundfont is a large file; it is stamped once a run.
-        std::call_once(stampOnce_, [this] {
-            soundfont_ = FindSoundfont();
-            stamp_ = soundfont_ ? FileStamp(*soundfont_) : "none";
-        });
-        return fmt::format("music 1: soundfont {}, {} Hz, Vorbis quality 6, peak {} dB", stamp_, kRate, kPeak);
+        std::optional<std::filesystem::path> soundfont = FindSoundfont();
+        return fmt::format("music 1: {} Hz, Vorbis quality 6, peak {} dB, soundfont {}, by {}, {} and {}", kRate, kPeak,
+                           soundfont ? FileStamp(*soundfont) : "(missing)", ToolStamp(kAbc2Midi),
+                           ToolStamp(kFluidSynth), ToolStamp(kSox));
     }
 
     void Bake(Job& job) const override {
         const Source& source = job.source();
-        Recipe(source);
-        if (!soundfont_) {
+        const std::optional<std::filesystem::path> soundfont = FindSoundfont();
+        if (!soundfont) {
             throw BakeError(fmt::format("no General MIDI soundfont is installed; it comes with the Debian package {}",
                                         kSoundfontPackage));
         }
@@ -129,7 +122,7 @@ public:
         std::filesystem::path render = job.Scratch("render.wav");
         Run(kFluidSynth,
             {"-ni", "-q", "-O", "float", "-T", "wav", "-F", render.string(), "-r", std::to_string(kRate),
-             soundfont_->string(), midi.string()},
+             soundfont->string(), midi.string()},
             job.run());
         int channels = 0;
         std::vector<float> samples = ReadSamples(render, channels);
@@ -148,11 +141,6 @@ public:
                                source.relative, beats, bpm, seconds, score.loops);
         if (!sidecar.flush()) throw BakeError("cannot write the sidecar file");
     }
-
-private:
-    mutable std::once_flag stampOnce_;
-    mutable std::optional<std::filesystem::path> soundfont_;
-    mutable std::string stamp_;
 };
 
 }  // namespace

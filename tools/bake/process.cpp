@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "bake/bake_error.h"
-#include "bake/lines.h"
+#include "bake/text.h"
 
 extern char** environ;
 

@@ -18,6 +18,12 @@ struct Tool {
     std::string_view package;
 };
 
+/// The programs that the kinds of asset run.
+inline constexpr Tool kRsvgConvert{"rsvg-convert", "librsvg2-bin"};
+inline constexpr Tool kAbc2Midi{"abc2midi", "abcmidi"};
+inline constexpr Tool kFluidSynth{"fluidsynth", "fluidsynth"};
+inline constexpr Tool kSox{"sox", "sox"};
+
 struct RunOptions {
     std::filesystem::path folder;  ///< The working folder; the current one when empty.
     std::chrono::milliseconds timeout{std::chrono::minutes(2)};

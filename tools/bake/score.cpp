@@ -1,31 +1,42 @@
 #include "bake/score.h"
 
-#include <regex>
+#include <charconv>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "bake/bake_error.h"
-#include "bake/lines.h"
+#include "bake/text.h"
 
 namespace Bake {
 namespace {
 
+/// Reads a whole number at `at`, moving past it; nullopt (and `at` unmoved) when there is none.
+std::optional<int> WholeNumber(std::string_view text, std::size_t& at) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    if (error != std::errc()) return std::nullopt;
+    at = static_cast<std::size_t>(end - text.data());
+    return value;
+}
+
 /// The beat of a tempo field's text after "Q:", in quarter notes: "1/4=120" gives 1, "\"Allegro\" 3/8=40" gives 1.5
-/// and "1/4 1/8=60" (a beat of tied notes) gives 1.5.
-double BeatOf(const std::string& tempo, int line) {
+/// and "1/4 1/8=60" (a beat of tied notes) gives 1.5. 0 when it names no note.
+double BeatOf(std::string_view tempo) {
     std::size_t equals = tempo.find('=');
-    static const std::regex note(R"((\d+)\s*/\s*(\d+))");
+    if (equals == std::string_view::npos) return 0;
+    std::string_view notes = tempo.substr(0, equals);
+    if (std::size_t quote = notes.rfind('"'); quote != std::string_view::npos) notes = notes.substr(quote + 1);
     double quarters = 0;
-    if (equals != std::string::npos) {
-        std::string notes = tempo.substr(0, equals);
-        for (std::sregex_iterator it(notes.begin(), notes.end(), note), end; it != end; ++it) {
-            double denominator = std::stod((*it)[2].str());
-            if (denominator > 0) quarters += 4 * std::stod((*it)[1].str()) / denominator;
-        }
-    }
-    if (quarters <= 0) {
-        throw BakeError(fmt::format("line {}: give the tempo with its note, as in \"Q:1/4=120\"", line));
+    for (const std::string& word : Words(notes)) {
+        std::size_t at = 0;
+        std::optional<int> top = WholeNumber(word, at);
+        if (!top || at >= word.size() || word[at] != '/') return 0;
+        ++at;
+        std::optional<int> bottom = WholeNumber(word, at);
+        if (!bottom || *bottom <= 0 || at != word.size()) return 0;
+        quarters += 4.0 * *top / *bottom;
     }
     return quarters;
 }
@@ -37,25 +48,27 @@ Score ReadScore(std::string_view abc) {
     int tunes = 0;
     bool tempoSeen = false;
     int lineNumber = 0;
-    for (std::string_view text : Lines(abc)) {
-        const std::string line(text);
+    for (std::string_view line : Lines(abc)) {
         ++lineNumber;
         if (line.starts_with("X:")) ++tunes;
         if (line.starts_with("Q:") && !tempoSeen) {
-            score.beatInQuarters = BeatOf(line.substr(2), lineNumber);
+            score.beatInQuarters = BeatOf(line.substr(2));
+            if (score.beatInQuarters <= 0) {
+                throw BakeError(fmt::format("line {}: give the tempo with its note, as in \"Q:1/4=120\"", lineNumber));
+            }
             tempoSeen = true;
         }
-        static const std::regex directive(R"(%\s*bake:\s*(.*?)\s*)");
-        std::smatch found;
-        if (line.starts_with('%') && !line.starts_with("%%") && std::regex_match(line, found, directive)) {
-            if (found[1] == "once") {
-                score.loops = false;
-            } else if (found[1] == "loop") {
-                score.loops = true;
-            } else {
-                throw BakeError(
-                    fmt::format("line {}: \"{}\" is neither \"% bake: loop\" nor \"% bake: once\"", lineNumber, line));
-            }
+        if (!line.starts_with('%') || line.starts_with("%%")) continue;
+        std::string_view comment = Trimmed(line.substr(1));
+        if (!comment.starts_with("bake:")) continue;
+        std::string_view directive = Trimmed(comment.substr(5));
+        if (directive == "once") {
+            score.loops = false;
+        } else if (directive == "loop") {
+            score.loops = true;
+        } else {
+            throw BakeError(
+                fmt::format("line {}: \"{}\" is neither \"% bake: loop\" nor \"% bake: once\"", lineNumber, line));
         }
     }
     if (tunes != 1) {

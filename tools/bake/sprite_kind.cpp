@@ -8,13 +8,11 @@
 namespace Bake {
 namespace {
 
-constexpr Tool kRsvgConvert{"rsvg-convert", "librsvg2-bin"};
-
 class SpriteKind : public Kind {
 public:
     std::string_view Name() const override { return "sprite"; }
     bool Takes(std::string_view relative) const override { return HasExtension(relative, ".svg"); }
-    std::string Recipe(const Source&) const override { return "sprite 1: rsvg-convert to PNG"; }
+    std::string Recipe(const Source&) const override { return "sprite 1: PNG by " + ToolStamp(kRsvgConvert); }
 
     void Bake(Job& job) const override {
         PixelSize size = SpriteSize(job.source().text);

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string MissingTool() {
-    for (const char* program : {"rsvg-convert", "abc2midi", "fluidsynth", "sox"}) {
-        if (!Bake::FindProgram(program)) return program;
+    for (const Bake::Tool& tool : {Bake::kRsvgConvert, Bake::kAbc2Midi, Bake::kFluidSynth, Bake::kSox}) {
+        if (!Bake::FindProgram(tool.program)) return std::string(tool.program);
     }
     if (!Bake::FindSoundfont()) return "a soundfont";
     return "";
