@@ -104,6 +104,120 @@ Manifest ReadLastManifest(const fs::path& path, Report& report) {
     }
 }
 
+using Say = std::function<void(const std::string&)>;
+
+/// Bakes each job, `jobs` at once; returns what failed, by job.
+std::vector<std::optional<std::string>> BakeAll(std::vector<Job>& jobs, const std::map<std::string, Found>& found,
+                                                const std::vector<std::string>& sources, int threads, const Say& say) {
+    std::vector<std::optional<std::string>> failures(jobs.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            auto started = std::chrono::steady_clock::now();
+            try {
+                found.at(sources[i]).kind->Bake(jobs[i]);
+                say(fmt::format("baked {} ({:.1f} s)", sources[i],
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()));
+            } catch (const std::exception& failure) {
+                failures[i] = fmt::format("{}: {}", sources[i], failure.what());
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), jobs.size());
+    for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work);
+    work();
+    return failures;
+}
+
+/// Puts the outputs of baked sources in place and removes those no source makes any more, one source at a time,
+/// while it builds the new manifest. An output belongs to one source: a source that would make another's fails.
+class Placing {
+public:
+    Placing(const fs::path& output, const Manifest& last, Report& report, const Say& say)
+        : output_(output), last_(last), report_(report), say_(say), manifest_{std::string(kToolVersion), {}} {}
+
+    const Manifest& manifest() const { return manifest_; }
+
+    /// Keeps the source's last entry and outputs as they are.
+    void Keep(const std::string& relative) {
+        auto entry = last_.sources.find(relative);
+        if (entry == last_.sources.end()) return;
+        manifest_.sources[relative] = entry->second;
+        for (const auto& out : entry->second.outputs) claimed_.emplace(out, relative);
+    }
+
+    /// Puts a baked source's outputs in place of its last ones; one that failed keeps its last, and is tried again
+    /// next time since its fingerprint differs from its entry.
+    void Place(const Job& job, const Fingerprint& fingerprint, std::optional<std::string> failure) {
+        const std::string& relative = job.source().relative;
+        for (const auto& [out, staged] : job.outputs()) {
+            auto claim = claimed_.find(out);
+            if (!failure && claim != claimed_.end() && claim->second != relative) {
+                failure = fmt::format("{}: makes {}, which {} makes too", relative, out, claim->second);
+            }
+        }
+        if (failure) {
+            report_.failures.push_back(*failure);
+            Keep(relative);
+            return;
+        }
+        auto entry = last_.sources.find(relative);
+        const std::vector<std::string> lastOutputs =
+            entry == last_.sources.end() ? std::vector<std::string>{} : entry->second.outputs;
+        std::vector<std::string> outputs;
+        try {
+            for (const auto& [out, staged] : job.outputs()) {
+                fs::path target = output_ / out;
+                fs::create_directories(target.parent_path());
+                fs::rename(staged, target);
+                outputs.push_back(out);
+                claimed_[out] = relative;
+            }
+        } catch (const std::exception& error) {
+            // Some outputs are new and some old: the entry names them all, and its empty fingerprint rebakes it.
+            report_.failures.push_back(fmt::format("{}: cannot put its outputs in place: {}", relative, error.what()));
+            for (const auto& out : lastOutputs) {
+                if (std::find(outputs.begin(), outputs.end(), out) == outputs.end()) outputs.push_back(out);
+            }
+            manifest_.sources[relative] = {{}, outputs};
+            return;
+        }
+        manifest_.sources[relative] = {fingerprint, outputs};
+        report_.baked.push_back(relative);
+        std::vector<std::string> dropped;
+        for (const auto& out : lastOutputs) {
+            if (std::find(outputs.begin(), outputs.end(), out) == outputs.end()) dropped.push_back(out);
+        }
+        RemoveUnclaimed(dropped, relative);
+    }
+
+    /// Removes the outputs of a source that is gone.
+    void RemoveGone(const std::string& relative) { RemoveUnclaimed(last_.sources.at(relative).outputs, relative); }
+
+private:
+    void RemoveUnclaimed(const std::vector<std::string>& outputs, const std::string& owner) {
+        for (const auto& out : outputs) {
+            auto claim = claimed_.find(out);
+            if (claim != claimed_.end() && claim->second != owner) continue;
+            try {
+                RemoveOutput(output_, out);
+                report_.removed.push_back(out);
+                say_(fmt::format("removed {}", out));
+            } catch (const BakeError& failure) {
+                report_.failures.push_back(fmt::format("{}: {}", owner, failure.what()));
+            }
+        }
+    }
+
+    const fs::path& output_;
+    const Manifest& last_;
+    Report& report_;
+    const Say& say_;
+    Manifest manifest_;
+    std::map<std::string, std::string> claimed_;  // Output -> the source that makes it.
+};
+
 }  // namespace
 
 Report RunBake(const Options& options, const std::vector<std::unique_ptr<Kind>>& kinds,
@@ -127,7 +241,7 @@ Report RunBake(const Options& options, const std::vector<std::unique_ptr<Kind>>&
     fs::remove_all(staging, error);  // Left by a bake that was stopped.
     Report report;
     std::mutex reporting;
-    auto say = [&](const std::string& line) {
+    const Say say = [&](const std::string& line) {
         std::lock_guard hold(reporting);
         if (progress) progress(line);
     };
@@ -163,109 +277,19 @@ Report RunBake(const Options& options, const std::vector<std::unique_ptr<Kind>>&
         if (error) throw BakeError(fmt::format("cannot create {}: {}", folder.string(), error.message()));
         jobs.emplace_back(found.at(plan.bake[i]).source, folder, RunOptions{{}, options.timeout});
     }
-    std::vector<std::optional<std::string>> jobFailures(jobs.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            const std::string& relative = plan.bake[i];
-            auto started = std::chrono::steady_clock::now();
-            try {
-                found.at(relative).kind->Bake(jobs[i]);
-                say(fmt::format("baked {} ({:.1f} s)", relative,
-                                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()));
-            } catch (const std::exception& failure) {
-                jobFailures[i] = fmt::format("{}: {}", relative, failure.what());
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> workers;
-        std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(options.jobs, 1)), jobs.size());
-        for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work);
-        work();
-    }
+    std::vector<std::optional<std::string>> failures = BakeAll(jobs, found, plan.bake, options.jobs, say);
 
-    // Put the outputs in place, one source at a time, in order.
-    Manifest manifest{std::string(kToolVersion), {}};
-    std::map<std::string, std::string> claimed;  // Output -> the source that makes it.
-    auto keep = [&](const std::string& relative) {
-        auto entry = last.sources.find(relative);
-        if (entry == last.sources.end()) return;
-        manifest.sources[relative] = entry->second;
-        for (const auto& out : entry->second.outputs) claimed.emplace(out, relative);
-    };
-    for (const auto& relative : plan.unchanged) keep(relative);
-    for (const auto& relative : unreadable) keep(relative);
+    Placing placing(output, last, report, say);
+    for (const auto& relative : plan.unchanged) placing.Keep(relative);
+    for (const auto& relative : unreadable) placing.Keep(relative);
     report.unchanged = plan.unchanged;
-
-    auto removeUnclaimed = [&](const std::vector<std::string>& outputs, const std::string& owner) {
-        for (const auto& out : outputs) {
-            auto claim = claimed.find(out);
-            if (claim != claimed.end() && claim->second != owner) continue;
-            try {
-                RemoveOutput(output, out);
-                report.removed.push_back(out);
-                say(fmt::format("removed {}", out));
-            } catch (const BakeError& failure) {
-                report.failures.push_back(fmt::format("{}: {}", owner, failure.what()));
-            }
-        }
-    };
-
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const std::string& relative = plan.bake[i];
-        if (!jobFailures[i]) {
-            for (const auto& [out, staged] : jobs[i].outputs()) {
-                auto claim = claimed.find(out);
-                if (claim != claimed.end() && claim->second != relative) {
-                    jobFailures[i] = fmt::format("{}: makes {}, which {} makes too", relative, out, claim->second);
-                    break;
-                }
-            }
-        }
-        if (jobFailures[i]) {
-            report.failures.push_back(*jobFailures[i]);
-            keep(relative);
-            continue;
-        }
-        auto entry = last.sources.find(relative);
-        std::vector<std::string> outputs;
-        try {
-            for (const auto& [out, staged] : jobs[i].outputs()) {
-                fs::path target = output / out;
-                fs::create_directories(target.parent_path());
-                fs::rename(staged, target);
-                outputs.push_back(out);
-                claimed[out] = relative;
-            }
-        } catch (const std::exception& failure) {
-            // Some outputs may be new and some old: the entry names them all and forces a rebake next time.
-            report.failures.push_back(fmt::format("{}: cannot put its outputs in place: {}", relative, failure.what()));
-            if (entry != last.sources.end()) {
-                for (const auto& out : entry->second.outputs) {
-                    if (std::find(outputs.begin(), outputs.end(), out) == outputs.end()) outputs.push_back(out);
-                }
-            }
-            manifest.sources[relative] = {{}, outputs};
-            continue;
-        }
-        manifest.sources[relative] = {now.at(relative), outputs};
-        report.baked.push_back(relative);
-        if (entry != last.sources.end()) {
-            std::vector<std::string> dropped;
-            for (const auto& out : entry->second.outputs) {
-                if (std::find(outputs.begin(), outputs.end(), out) == outputs.end()) dropped.push_back(out);
-            }
-            removeUnclaimed(dropped, relative);
-        }
-    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) placing.Place(jobs[i], now.at(plan.bake[i]), failures[i]);
     for (const auto& relative : plan.gone) {
-        if (unreadable.contains(relative)) continue;
-        removeUnclaimed(last.sources.at(relative).outputs, relative);
+        if (!unreadable.contains(relative)) placing.RemoveGone(relative);
     }
 
     fs::remove_all(staging, error);
-    if (!Files::WriteAtomic(manifestPath, FormatManifest(manifest))) {
+    if (!Files::WriteAtomic(manifestPath, FormatManifest(placing.manifest()))) {
         report.failures.push_back(fmt::format("cannot write {}", manifestPath.string()));
     }
     return report;

@@ -121,6 +121,7 @@ TEST_F(BakeSmoke, RebakesOnlyWhatChangedAndRemovesWhatWent) {
 }
 
 TEST_F(BakeSmoke, AFailedSourceKeepsItsLastOutputsAndIsTriedAgain) {
+    fs::remove(source / "music/tune.abc");  // Only for speed.
     ASSERT_TRUE(Bake().failures.empty());
     auto before = Files::ReadBytes(output / "sounds/blip.wav");
     std::ofstream(source / "sounds/blip.sox") << "synth 0.05 sine 1000 gain -12\nsynth 0.05 sine 1000 gain 20\n";
@@ -131,6 +132,17 @@ TEST_F(BakeSmoke, AFailedSourceKeepsItsLastOutputsAndIsTriedAgain) {
     EXPECT_NE(failed.failures[0].find("command: sox "), std::string::npos) << failed.failures[0];
     EXPECT_EQ(Files::ReadBytes(output / "sounds/blip.wav"), before);
     EXPECT_EQ(Bake().failures.size(), 1u);
+}
+
+TEST_F(BakeSmoke, TwoSourcesCannotMakeOneFile) {
+    fs::remove(source / "music/tune.abc");  // Only for speed.
+    // "blip 2.sox" makes "blip 2.wav", which is also the second variant of "blip.sox".
+    std::ofstream(source / "sounds/blip 2.sox") << "synth 0.05 sine 1000 gain -12\n";
+    Bake::Report report = Bake();
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0], "sounds/blip.sox: makes sounds/blip 2.wav, which sounds/blip 2.sox makes too");
+    EXPECT_EQ(ReadSound(output / "sounds/blip 2.wav").frames, 2400);
+    EXPECT_FALSE(fs::exists(output / "sounds/blip.wav"));
 }
 
 }  // namespace
