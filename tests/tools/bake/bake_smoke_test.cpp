@@ -85,6 +85,15 @@ TEST_F(BakeSmoke, BakesEachKindToItsLength) {
     for (float s : tune.samples) peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.8f);
     EXPECT_LT(peak, 0.95f);
+    // The loop joins without a click: the step from its last frame to its first is no larger than the steps within
+    // it mostly are. The tune ends on a held chord, which a plain cut takes from full to nothing in one step.
+    for (int channel = 0; channel < tune.channels && tune.frames > 1; ++channel) {
+        auto at = [&](sf_count_t frame) { return tune.samples[frame * tune.channels + channel]; };
+        std::vector<float> steps;
+        for (sf_count_t i = 1; i < tune.frames; ++i) steps.push_back(std::abs(at(i) - at(i - 1)));
+        std::sort(steps.begin(), steps.end());
+        EXPECT_LE(std::abs(at(0) - at(tune.frames - 1)), steps[steps.size() * 99 / 100]) << "channel " << channel;
+    }
     EXPECT_EQ(Files::ReadText(output / "music/tune.yaml"),
               "# The length of music/tune.abc as its score gives it.\nbeats: 8\nbpm: 120\nseconds: 4\nloop: true\n");
 
