@@ -5,11 +5,11 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <sndfile.h>
 
 #include "bake/bake_error.h"
 #include "bake/effect_recipe.h"
 #include "bake/kinds.h"
+#include "bake/sound_file.h"
 #include "bake/text.h"
 
 namespace Bake {
@@ -44,19 +44,13 @@ std::string WithoutCutWarnings(const std::string& report) {
 
 /// Refuses a variant that made only silence or ran to the longest length.
 void CheckSound(const std::filesystem::path& wav, const std::vector<std::string>& arguments, const RunResult& result) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
-    if (!file) throw BakeError(fmt::format("cannot read {}: {}", wav.string(), sf_strerror(nullptr)));
-    std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
-    sf_count_t read = sf_read_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(file);
-    if (read != static_cast<sf_count_t>(samples.size())) throw BakeError(fmt::format("cannot read {}", wav.string()));
-    if (info.frames >= static_cast<sf_count_t>(kLongestSeconds) * kRate) {
+    Sound sound = ReadSound(wav);
+    if (sound.frames() >= static_cast<std::size_t>(kLongestSeconds * kRate)) {
         FailRun(kSox, arguments,
                 fmt::format("made a sound {} s long or longer; give its synth a length", kLongestSeconds),
                 result.errors);
     }
-    if (std::all_of(samples.begin(), samples.end(), [](short s) { return s == 0; })) {
+    if (std::all_of(sound.samples.begin(), sound.samples.end(), [](float s) { return s == 0; })) {
         FailRun(kSox, arguments, "made only silence", result.errors);
     }
 }

@@ -9,13 +9,13 @@
 #include <optional>
 
 #include <fmt/format.h>
-#include <sndfile.h>
 
 #include "bake/bake_error.h"
 #include "bake/kinds.h"
 #include "bake/loop_fold.h"
 #include "bake/midi_timing.h"
 #include "bake/score.h"
+#include "bake/sound_file.h"
 #include "bake/soundfont.h"
 #include "bake/text.h"
 #include "platform/storage/files.h"
@@ -29,45 +29,6 @@ constexpr int kPeak = -1;
 /// How far from a whole beat abc2midi's end of track may lie; it ends its tracks a few ticks after the last bar.
 constexpr double kBeatSlack = 0.25;
 
-/// Closes a sound file when it goes out of scope.
-struct SoundFile {
-    SNDFILE* file = nullptr;
-    SF_INFO info{};
-    SoundFile(const std::filesystem::path& path, int mode) {
-        file = sf_open(path.c_str(), mode, &info);
-        if (!file) throw BakeError(fmt::format("cannot open {}: {}", path.string(), sf_strerror(nullptr)));
-    }
-    SoundFile(const SoundFile&) = delete;
-    SoundFile& operator=(const SoundFile&) = delete;
-    ~SoundFile() { sf_close(file); }
-};
-
-std::vector<float> ReadSamples(const std::filesystem::path& path, int& channels) {
-    SoundFile in(path, SFM_READ);
-    if (in.info.samplerate != kRate) {
-        throw BakeError(fmt::format("{} is at {} Hz, not {}", path.string(), in.info.samplerate, kRate));
-    }
-    channels = in.info.channels;
-    std::vector<float> samples(static_cast<std::size_t>(in.info.frames * in.info.channels));
-    sf_count_t read = sf_readf_float(in.file, samples.data(), in.info.frames);
-    samples.resize(static_cast<std::size_t>(read * in.info.channels));
-    return samples;
-}
-
-void WriteSamples(const std::filesystem::path& path, const std::vector<float>& samples, int channels) {
-    std::filesystem::path out = path;
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(out.c_str(), SFM_WRITE, &info);
-    if (!file) throw BakeError(fmt::format("cannot write {}: {}", path.string(), sf_strerror(nullptr)));
-    sf_count_t frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
-    sf_count_t written = sf_writef_float(file, samples.data(), frames);
-    int closed = sf_close(file);
-    if (written != frames || closed != 0) throw BakeError(fmt::format("cannot write {}", path.string()));
-}
-
 /// The lines of abc2midi's report that show a problem: it exits with 0 after errors and after warnings.
 std::string Problems(const std::string& report) {
     std::string problems;
@@ -75,6 +36,29 @@ std::string Problems(const std::string& report) {
         if (line.starts_with("Error") || line.starts_with("Warning")) problems += fmt::format("{}\n", line);
     }
     return problems;
+}
+
+/// How long a piece lasts, as its score gives it.
+struct Length {
+    long beats = 0;
+    double bpm = 0;  ///< Beats a minute at the start.
+    double seconds = 0;
+    std::size_t frames = 0;  ///< At 48 kHz.
+};
+
+/// The length of the MIDI file's music: its end of track rounded to a whole beat, which it must lie close to.
+Length LengthOf(const MidiTiming& timing, const Score& score) {
+    const double beatTicks = timing.ticksPerQuarter * score.beatInQuarters;
+    const double exactBeats = static_cast<double>(timing.endTick) / beatTicks;
+    Length length;
+    length.beats = std::lround(exactBeats);
+    if (length.beats < 1 || std::abs(exactBeats - static_cast<double>(length.beats)) > kBeatSlack) {
+        throw BakeError(fmt::format("the score lasts {:.3f} beats; a piece must end on a whole beat", exactBeats));
+    }
+    length.bpm = timing.QuartersPerMinute() / score.beatInQuarters;
+    length.seconds = timing.SecondsAt(std::llround(static_cast<double>(length.beats) * beatTicks));
+    length.frames = static_cast<std::size_t>(std::llround(length.seconds * kRate));
+    return length;
 }
 
 class MusicKind : public Kind {
@@ -106,29 +90,22 @@ public:
         }
         std::string failure;
         std::optional<Files::Bytes> midiBytes = Files::ReadBytes(midi, &failure);
-        if (!midiBytes) FailRun(kAbc2Midi, toMidi, "wrote no MIDI file", made.output);
-        MidiTiming timing = ReadMidiTiming(*midiBytes);
-
-        const double beatTicks = timing.ticksPerQuarter * score.beatInQuarters;
-        const double exactBeats = static_cast<double>(timing.endTick) / beatTicks;
-        const long beats = std::lround(exactBeats);
-        if (beats < 1 || std::abs(exactBeats - static_cast<double>(beats)) > kBeatSlack) {
-            throw BakeError(fmt::format("the score lasts {:.3f} beats; a piece must end on a whole beat", exactBeats));
-        }
-        const double seconds = timing.SecondsAt(std::llround(static_cast<double>(beats) * beatTicks));
-        const double bpm = timing.QuartersPerMinute() / score.beatInQuarters;
-        const auto frames = static_cast<std::size_t>(std::llround(seconds * kRate));
+        if (!midiBytes) FailRun(kAbc2Midi, toMidi, fmt::format("wrote no MIDI file ({})", failure), made.output);
+        const Length length = LengthOf(ReadMidiTiming(*midiBytes), score);
 
         std::filesystem::path render = job.Scratch("render.wav");
         Run(kFluidSynth,
             {"-ni", "-q", "-O", "float", "-T", "wav", "-F", render.string(), "-r", std::to_string(kRate),
              soundfont->string(), midi.string()},
             job.run());
-        int channels = 0;
-        std::vector<float> samples = ReadSamples(render, channels);
+        Sound sound = ReadSound(render);
+        if (sound.rate != kRate) {
+            throw BakeError(fmt::format("fluidsynth rendered at {} Hz, not {}", sound.rate, kRate));
+        }
+        sound.samples = score.loops ? FoldLoop(sound.samples, sound.channels, length.frames)
+                                    : PadTo(sound.samples, sound.channels, length.frames);
         std::filesystem::path cut = job.Scratch("cut.wav");
-        WriteSamples(cut, score.loops ? FoldLoop(samples, channels, frames) : PadTo(samples, channels, frames),
-                     channels);
+        WriteSound(cut, sound);
 
         std::filesystem::path ogg = job.Output(WithExtension(source.relative, ".ogg"));
         Run(kSox,
@@ -138,7 +115,7 @@ public:
 
         std::ofstream sidecar(job.Output(WithExtension(source.relative, ".yaml")));
         sidecar << fmt::format("# The length of {} as its score gives it.\nbeats: {}\nbpm: {}\nseconds: {}\nloop: {}\n",
-                               source.relative, beats, bpm, seconds, score.loops);
+                               source.relative, length.beats, length.bpm, length.seconds, score.loops);
         if (!sidecar.flush()) throw BakeError("cannot write the sidecar file");
     }
 };

@@ -4,11 +4,12 @@
 #include "bake/bake.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <fstream>
 
+#include "bake/bake_error.h"
 #include "bake/kinds.h"
+#include "bake/sound_file.h"
 #include "bake/soundfont.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -25,22 +26,13 @@ std::string MissingTool() {
     return "";
 }
 
-struct Sound {
-    sf_count_t frames = 0;
-    int rate = 0;
-    int channels = 0;
-    std::vector<float> samples;
-};
-
-Sound ReadSound(const fs::path& path) {
-    Sound sound;
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) return sound;
-    sound = {info.frames, info.samplerate, info.channels, std::vector<float>(info.frames * info.channels)};
-    sf_readf_float(file, sound.samples.data(), info.frames);
-    sf_close(file);
-    return sound;
+/// The sound at `path`, or an empty one (no frames) when it cannot be read.
+Bake::Sound ReadSound(const fs::path& path) {
+    try {
+        return Bake::ReadSound(path);
+    } catch (const Bake::BakeError&) {
+        return {};
+    }
 }
 
 /// Width and height from a PNG's header.
@@ -78,30 +70,30 @@ TEST_F(BakeSmoke, BakesEachKindToItsLength) {
     EXPECT_EQ(PngSize(output / "sprites/star.png"), std::make_pair(24, 16));
 
     // Two bars of 4/4 at 120 beats a minute: exactly 4 s, folded to the sample, and normalised under full scale.
-    Sound tune = ReadSound(output / "music/tune.ogg");
+    Bake::Sound tune = ReadSound(output / "music/tune.ogg");
     EXPECT_EQ(tune.rate, 48000);
-    EXPECT_EQ(tune.frames, 4 * 48000);
+    EXPECT_EQ(tune.frames(), 4u * 48000);
     float peak = 0;
     for (float s : tune.samples) peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.8f);
     EXPECT_LT(peak, 0.95f);
     // The loop joins without a click: the step from its last frame to its first is no larger than the steps within
     // it mostly are. The tune ends on a held chord, which a plain cut takes from full to nothing in one step.
-    for (int channel = 0; channel < tune.channels && tune.frames > 1; ++channel) {
-        auto at = [&](sf_count_t frame) { return tune.samples[frame * tune.channels + channel]; };
+    const std::size_t frames = tune.frames();
+    for (int channel = 0; channel < tune.channels && frames > 1; ++channel) {
+        auto at = [&](std::size_t frame) { return tune.samples[frame * tune.channels + channel]; };
         std::vector<float> steps;
-        for (sf_count_t i = 1; i < tune.frames; ++i) steps.push_back(std::abs(at(i) - at(i - 1)));
+        for (std::size_t i = 1; i < frames; ++i) steps.push_back(std::abs(at(i) - at(i - 1)));
         std::sort(steps.begin(), steps.end());
-        EXPECT_LE(std::abs(at(0) - at(tune.frames - 1)), steps[steps.size() * 99 / 100]) << "channel " << channel;
+        EXPECT_LE(std::abs(at(0) - at(frames - 1)), steps[steps.size() * 99 / 100]) << "channel " << channel;
     }
     EXPECT_EQ(Files::ReadText(output / "music/tune.yaml"),
               "# The length of music/tune.abc as its score gives it.\nbeats: 8\nbpm: 120\nseconds: 4\nloop: true\n");
 
-    Sound blip = ReadSound(output / "sounds/blip.wav");
-    Sound blip2 = ReadSound(output / "sounds/blip 2.wav");
+    Bake::Sound blip = ReadSound(output / "sounds/blip.wav");
     EXPECT_EQ(blip.rate, 48000);
-    EXPECT_EQ(blip.frames, 5760);   // 0.12 s
-    EXPECT_EQ(blip2.frames, 9600);  // 0.2 s
+    EXPECT_EQ(blip.frames(), 5760u);                                     // 0.12 s
+    EXPECT_EQ(ReadSound(output / "sounds/blip 2.wav").frames(), 9600u);  // 0.2 s
 
     // Only the hidden manifest and lock are beside the outputs; the staging folder is gone.
     std::vector<std::string> hidden;
@@ -125,7 +117,7 @@ TEST_F(BakeSmoke, RebakesOnlyWhatChangedAndRemovesWhatWent) {
     EXPECT_EQ(changed.baked, std::vector<std::string>{"sounds/blip.sox"});
     EXPECT_EQ(changed.unchanged, std::vector<std::string>{"music/tune.abc"});
     EXPECT_EQ(changed.removed, (std::vector<std::string>{"sounds/blip 2.wav", "sprites/star.png"}));
-    EXPECT_EQ(ReadSound(output / "sounds/blip.wav").frames, 2400);
+    EXPECT_EQ(ReadSound(output / "sounds/blip.wav").frames(), 2400u);
     EXPECT_FALSE(fs::exists(output / "sprites"));
 }
 
@@ -150,7 +142,7 @@ TEST_F(BakeSmoke, TwoSourcesCannotMakeOneFile) {
     Bake::Report report = Bake();
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0], "sounds/blip.sox: makes sounds/blip 2.wav, which sounds/blip 2.sox makes too");
-    EXPECT_EQ(ReadSound(output / "sounds/blip 2.wav").frames, 2400);
+    EXPECT_EQ(ReadSound(output / "sounds/blip 2.wav").frames(), 2400u);
     EXPECT_FALSE(fs::exists(output / "sounds/blip.wav"));
 }
 
