@@ -18,7 +18,6 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_shadow;
-in float v_fog;
 
 out vec4 fragColor;
 
@@ -49,6 +48,11 @@ void main() {
         float fade = clamp(1.0 - length(toLight) * u_pointPos[i].w, 0.0, 1.0);
         light += u_pointColor[i].rgb * (fade * fade * max(dot(n, normalize(toLight)), 0.0));
     }
-    vec3 colour = mix(u_fogColor.rgb, albedo.rgb * light, v_fog);
+    // Bright sunlit colours roll off towards white rather than clip.
+    vec3 lit = albedo.rgb * light;
+    vec3 over = max(lit - 0.8, 0.0);
+    lit = min(lit, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+    float fog = clamp((u_fogParams.y - length(v_world - u_cameraPos.xyz)) * u_fogParams.z, 0.0, 1.0);
+    vec3 colour = mix(u_fogColor.rgb, lit, u_fogParams.w > 0.5 ? fog : 1.0);
     fragColor = vec4(colour, albedo.a);
 }

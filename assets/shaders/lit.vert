@@ -1,6 +1,6 @@
 #version 300 es
 // Lit surfaces: the placement rows come per instance; the normal turns with the placement's cofactor matrix, so
-// that stretched objects keep true normals. Fog and the shadow-map position are worked out per vertex.
+// that stretched objects keep true normals. The shadow-map position is worked out per vertex.
 
 #include "frame.glsl"
 
@@ -19,7 +19,6 @@ out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_shadow;
-out float v_fog;
 
 void main() {
     vec4 p = vec4(a_position, 1.0);
@@ -33,7 +32,5 @@ void main() {
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_color;
     v_shadow = (u_shadowMatrix * vec4(world + normal * u_shadowParams.z, 1.0)).xyz;
-    float distance = length(world - u_cameraPos.xyz);
-    v_fog = u_fogParams.w > 0.5 ? clamp((u_fogParams.y - distance) * u_fogParams.z, 0.0, 1.0) : 1.0;
     gl_Position = u_viewProj * vec4(world, 1.0);
 }

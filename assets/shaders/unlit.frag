@@ -10,11 +10,12 @@ uniform sampler2D u_mainTex;
 
 in vec2 v_uv;
 in vec4 v_color;
-in float v_fog;
+in vec3 v_world;
 
 out vec4 fragColor;
 
 void main() {
     vec4 c = texture(u_mainTex, v_uv) * v_color * u_color;
-    fragColor = vec4(mix(u_fogColor.rgb, c.rgb, v_fog), c.a);
+    float fog = clamp((u_fogParams.y - length(v_world - u_cameraPos.xyz)) * u_fogParams.z, 0.0, 1.0);
+    fragColor = vec4(mix(u_fogColor.rgb, c.rgb, u_fogParams.w > 0.5 ? fog : 1.0), c.a);
 }

@@ -15,14 +15,13 @@ in vec4 a_placement2;
 
 out vec2 v_uv;
 out vec4 v_color;
-out float v_fog;
+out vec3 v_world;
 
 void main() {
     vec4 p = vec4(a_position, 1.0);
     vec3 world = vec3(dot(a_placement0, p), dot(a_placement1, p), dot(a_placement2, p));
     v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
     v_color = a_color;
-    float distance = length(world - u_cameraPos.xyz);
-    v_fog = u_fogParams.w > 0.5 ? clamp((u_fogParams.y - distance) * u_fogParams.z, 0.0, 1.0) : 1.0;
+    v_world = world;
     gl_Position = u_viewProj * vec4(world, 1.0);
 }

@@ -86,10 +86,11 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
+    // The ray starts on the near plane; z is the distance along the camera's forward axis, not along the ray.
     Ray ray = ViewportPointToRay(Vec2(viewport));
-    // z is the distance along the camera's forward axis, not along the ray.
     float along = glm::dot(ray.direction, transform().forward());
-    return ray.GetPoint(along != 0 ? viewport.z / along : viewport.z);
+    float depth = viewport.z - nearClipPlane;
+    return ray.GetPoint(along != 0 ? depth / along : depth);
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screenPoint) const {

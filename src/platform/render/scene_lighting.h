@@ -13,9 +13,9 @@ public:
     ~SceneLighting() override;
 
     /// Ambient light from above and from below; both are scaled by the intensity.
-    Color ambientColor{0.52f, 0.60f, 0.78f, 1};
-    Color ambientGroundColor{0.36f, 0.36f, 0.44f, 1};
-    float ambientIntensity = 1;
+    Color ambientColor{0.58f, 0.66f, 0.86f, 1};
+    Color ambientGroundColor{0.45f, 0.42f, 0.54f, 1};
+    float ambientIntensity = 0.75f;
     bool fog = true;
     Color fogColor{0.72f, 0.84f, 0.93f, 1};
     /// Distances from the camera, in world units.
