@@ -301,9 +301,11 @@ std::shared_ptr<B> MakeByName(std::string_view name) {
 
 /// A described plain class held by pointer is written as a map of its fields with the name of its type under `type`:
 /// `{type: Wander, speed: 2}`; nothing or `none` is no object. Copies share the object, except one that holds
-/// references: re-pointing them gives the copy an object of its own, so the original keeps its targets.
+/// references: re-pointing them gives the copy an object of its own, so the original keeps its targets. Shared assets
+/// (types that name their store in `AssetBase`) have a codec of their own, which reads them by name.
 template <class B>
-struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B>>> {
+struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B> &&
+                                                  !requires { typename B::AssetBase; }>> {
     static constexpr bool mayHoldRefs = true;
     static void Read(const YAML::Node& node, std::shared_ptr<B>& value, ReadContext& ctx) {
         if (node.IsNull() || (node.IsScalar() && node.Scalar() == "none")) {
