@@ -226,6 +226,7 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
     }
     glDisable(GL_SCISSOR_TEST);
     DrawOpaque();
+    DrawSelfDrawn(eye);
     if (camera.clearFlags == CameraClear::Sky) DrawSky(glm::inverse(viewProjection));
     DrawTransparent(eye);
     if (toScreen) DrawDebugLines();
@@ -234,6 +235,7 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
 void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
     opaque_.clear();
     transparent_.clear();
+    selfDrawn_.clear();
     Frustum frustum = camera.frustum();
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
@@ -246,6 +248,11 @@ void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
         ++stats_.visible;
         d->visible_ = true;
         float depth = glm::dot(box.center - eye, forward);
+        if (d->drawsItself()) {
+            Material* m = d->materialFor(0);
+            selfDrawn_.push_back({d, m ? m : defaultLit_.get()});
+            continue;
+        }
         if (d->immediate()) {
             Material* m = d->materialFor(0);
             if (!m) m = defaultUnlit_.get();
@@ -335,7 +342,7 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
     Frustum frustum = Frustum::FromMatrix(sunViewProjection);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
-        if (d->immediate() || !d->castShadows) continue;
+        if (d->immediate() || d->drawsItself() || !d->castShadows) continue;
         int layer = d->gameObject().layer();
         if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
         if (!frustum.Intersects(d->worldBounds())) continue;
@@ -416,6 +423,20 @@ void Renderer::DrawMeshes(const std::vector<MeshItem>& items, size_t first, size
     glDrawElementsInstanced(range.mode, range.count, a.mesh->indexType(), reinterpret_cast<void*>(range.offset), n);
     ++stats_.drawCalls;
     if (range.mode == GL_TRIANGLES) stats_.triangles += range.count / 3 * n;
+}
+
+void Renderer::DrawSelfDrawn(const Vec3& eye) {
+    for (const SelfDrawn& item : selfDrawn_) {
+        ShaderProgram& program = ProgramFor(*item.material);
+        UseProgram(program);
+        BindMaterial(program, *item.material, nullptr);
+        GLint receive = program.Location("u_receiveShadows");
+        if (receive >= 0) glUniform1f(receive, item.drawable->receiveShadows ? 1.0f : 0.0f);
+        int triangles = item.drawable->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+    }
 }
 
 void Renderer::DrawSky(const Mat4& inverseViewProjection) {

@@ -88,6 +88,10 @@ private:
         Texture* texture;
         size_t firstIndex, indexCount;
     };
+    struct SelfDrawn {
+        Drawable* drawable;
+        Material* material;
+    };
     struct FrameBlock;
 
     void DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewport, bool toScreen);
@@ -95,6 +99,7 @@ private:
     void PrepareLighting(Camera& camera, FrameBlock& block);
     void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers);
     void DrawOpaque();
+    void DrawSelfDrawn(const Vec3& eye);
     void DrawSky(const Mat4& inverseViewProjection);
     void DrawTransparent(const Vec3& eye);
     void DrawDebugLines();
@@ -123,6 +128,7 @@ private:
 
     std::vector<MeshItem> opaque_, casters_;
     std::vector<TransparentItem> transparent_;
+    std::vector<SelfDrawn> selfDrawn_;
     std::vector<Run> runs_;
     std::vector<float> instances_;
     ImmediateGeometry immediate_;
