@@ -12,6 +12,7 @@
 #include "platform/particles/particle_geometry.h"
 #include "platform/particles/particle_step.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/immediate_geometry.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -67,13 +68,14 @@ void ParticlesStep(benchmark::State& state) {
 void ParticlesLayout(benchmark::State& state) {
     Scene scene;
     std::vector<ParticleCube> cubes;
-    std::vector<BillboardCorner> corners;
+    ImmediateGeometry corners;
     for (auto _ : state) {
         for (const ParticleSystem* s : scene.systems) {
             ParticleGeometry::BuildCubes(*s, cubes);
+            corners.Clear();
             ParticleGeometry::BuildBillboards(*s, {0, 18, -12.5f}, corners);
             benchmark::DoNotOptimize(cubes.data());
-            benchmark::DoNotOptimize(corners.data());
+            benchmark::DoNotOptimize(corners.vertices.data());
         }
     }
     state.counters["particles"] = scene.particles();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/particles/particle_system.h"
+#include "platform/render/immediate_geometry.h"
 #include "platform/scene/game_object.h"
 
 namespace ParticleGeometry {
@@ -25,13 +26,10 @@ void BuildCubes(const ParticleSystem& system, std::vector<ParticleCube>& out) {
     }
 }
 
-void BuildBillboards(const ParticleSystem& system, const Vec3& eye, std::vector<BillboardCorner>& out) {
-    auto particles = system.particles();
-    out.resize(particles.size() * 4);
+void BuildBillboards(const ParticleSystem& system, const Vec3& eye, ImmediateGeometry& out) {
     Mat4 toWorld = system.simulationToWorld();
     static constexpr Vec2 kCorners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    BillboardCorner* write = out.data();
-    for (const Particle& p : particles) {
+    for (const Particle& p : system.particles()) {
         Vec3 centre = Vec3(toWorld * Vec4(p.position, 1));
         Vec3 look = centre - eye;
         float distance = glm::length(look);
@@ -49,9 +47,15 @@ void BuildBillboards(const ParticleSystem& system, const Vec3& eye, std::vector<
         }
         // Turned clockwise by the rotation, as the camera sees it.
         Vec3 r = right * c - up * s, u = up * c + right * s;
-        Color color = system.CurrentColor(p);
-        for (const Vec2& k : kCorners)
-            *write++ = {centre + r * k.x + u * k.y, Vec2((k.x + 1) * 0.5f, (k.y + 1) * 0.5f), color};
+        Color32 color = Color32::From(system.CurrentColor(p));
+        uint32_t first = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2& k = kCorners[i];
+            uint32_t at =
+                out.AddVertex(centre + r * k.x + u * k.y, Vec2((k.x + 1) * 0.5f, (k.y + 1) * 0.5f), color, -look);
+            if (i == 0) first = at;
+        }
+        out.AddQuad(first, first + 1, first + 2, first + 3);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/particles/particle_materials.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
@@ -28,6 +29,7 @@ Systems& systems() {
 namespace ParticleStep {
 
 void Install(World& world) {
+    ParticleMaterials::AddTextures();
     World* w = &world;
     world.SetSystem(Phase::Particles, [w](float seconds) { Run(seconds, w->unscaledDeltaTime()); });
 }

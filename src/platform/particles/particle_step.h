@@ -10,7 +10,7 @@ class ParticleSystem;
 
 namespace ParticleStep {
 
-/// Makes `world` run the particle step at its place in the frame.
+/// Makes `world` run the particle step at its place in the frame, and names the particle textures for content.
 void Install(World& world);
 /// Runs the step by hand (the installed system calls this each frame).
 void Run(float scaledSeconds, float unscaledSeconds);

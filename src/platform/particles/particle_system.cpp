@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/particles/emitter_shape.h"
+#include "platform/particles/particle_cube_draw.h"
+#include "platform/particles/particle_materials.h"
 #include "platform/particles/particle_random.h"
 #include "platform/particles/particle_step.h"
 #include "platform/scene/game_object.h"
@@ -27,7 +29,7 @@ void Move(Particle& p, const Vec3& gravity, float seconds) {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     using PS = ParticleSystem;
-    type.Base<Component>()
+    type.Base<Drawable>()
         .Field("main", &PS::main)
         .Field("emission", &PS::emission)
         .Field("shape", &PS::shape)
@@ -54,15 +56,21 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 void ParticleSystem::Created() {
     EnsureCapacity();
     Reseed();
+    if (sharedMaterials.empty() && renderer.renderMode == ParticleRenderMode::Billboard)
+        SetSharedMaterial(ParticleMaterials::Billboard());
 }
 
 void ParticleSystem::Enabled() {
+    Drawable::Enabled();
     ParticleStep::Add(*this);
     lastPosition_ = transform().position();
     if (main.playOnAwake) PlayOwn();
 }
 
-void ParticleSystem::Disabled() { ParticleStep::Remove(*this); }
+void ParticleSystem::Disabled() {
+    ParticleStep::Remove(*this);
+    Drawable::Disabled();
+}
 
 template <class F>
 void ParticleSystem::ForEachInTree(bool withChildren, F&& visit) {
@@ -201,6 +209,19 @@ Mat4 ParticleSystem::simulationToWorld() const {
 float ParticleSystem::cycleFraction() const {
     float duration = std::max(main.duration, 1e-3f);
     return Math::Clamp01(time_ / duration);
+}
+
+// ---- Drawing
+
+Bounds ParticleSystem::worldBounds() { return ParticleGeometry::WorldBounds(*this); }
+
+void ParticleSystem::Build(ImmediateGeometry& out, const Vec3& eye) {
+    ParticleGeometry::BuildBillboards(*this, eye, out);
+}
+
+int ParticleSystem::DrawSelf(const Vec3&) {
+    ParticleGeometry::BuildCubes(*this, cubes_);
+    return ParticleCubeDraw::Draw(cubes_);
 }
 
 // ---- Stepping

@@ -4,6 +4,9 @@
 // designer's settings; the particle step moves every enabled system once a frame, after AfterFrame, and drawing reads
 // the particles' positions, colours and sizes at their age.
 //
+// It draws itself in one draw: camera-facing billboards (with the renderer's transparent things), or small lit cubes
+// in one instanced draw (with the opaque ones); `materials` picks the material, else a soft dot or plain lit.
+//
 // Life: Play starts a cycle (after `startDelay`); a looping system goes on until Stop, a non-looping one stops
 // emitting at the end of its duration and stops playing once its last particle has died. Then its `stopAction` may
 // destroy or disable its object, which is how a burst let go of by its owner ends itself. Particles that are alive
@@ -16,10 +19,11 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/particles/particle.h"
+#include "platform/particles/particle_geometry.h"
 #include "platform/particles/particle_modules.h"
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Drawable {
 public:
     static void Describe(Type<ParticleSystem>& type);
 
@@ -87,6 +91,14 @@ public:
     /// it by its stop action when it has finished.
     void FrameStep(float scaledSeconds, float unscaledSeconds);
 
+    // Drawing.
+    Bounds worldBounds() override;
+    bool immediate() const override { return renderer.renderMode == ParticleRenderMode::Billboard; }
+    void Build(ImmediateGeometry& out, const Vec3& eye) override;
+    bool drawsItself() const override { return renderer.renderMode == ParticleRenderMode::Cube; }
+    int DrawSelf(const Vec3& eye) override;
+
+    ParticleSystem() { castShadows = false; }
     void Created() override;
     void Enabled() override;
     void Disabled() override;
@@ -118,8 +130,9 @@ private:
     };
 
     std::vector<Particle> particles_;
-    std::vector<int> burstNext_;  // per burst, the next cycle to fire
-    std::vector<Plane> planes_;   // the collision planes of this step, in simulation space
+    std::vector<int> burstNext_;       // per burst, the next cycle to fire
+    std::vector<Plane> planes_;        // the collision planes of this step, in simulation space
+    std::vector<ParticleCube> cubes_;  // this frame's cubes, for drawing
     Random::State random_{};
     Mat4 emitter_{1};  // emitter space to simulation space, for this step
     Quat emitterRotation_{1, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "particle_test_kit.h"
 #include "platform/particles/particle_geometry.h"
+#include "platform/render/immediate_geometry.h"
 #include "support/allocations.h"
 
 namespace {
@@ -27,12 +28,14 @@ TEST_F(ParticleSteadyState, AFrameAllocatesNothing) {
     ParticleSystem& voxels = Make(R"({main: {duration: 0.5, startLifetime: 0.6},
                                       emission: {rateOverTime: 0, bursts: [{count: 100}]}, renderer: {renderMode: cube}})");
     std::vector<ParticleCube> cubes;
-    std::vector<BillboardCorner> corners;
+    ImmediateGeometry corners;
     cubes.reserve(1000);
-    corners.reserve(4000);
+    corners.vertices.reserve(4000);
+    corners.indices.reserve(6000);
     auto frame = [&](int i) {
         sparks.transform().SetPosition({static_cast<float>(i % 50) * 0.1f, 1, 0});
         world.Frame(1 / 60.0f);
+        corners.Clear();
         ParticleGeometry::BuildBillboards(sparks, {0, 10, -10}, corners);
         ParticleGeometry::BuildCubes(voxels, cubes);
         (void)ParticleGeometry::WorldBounds(sparks);
@@ -43,7 +46,7 @@ TEST_F(ParticleSteadyState, AFrameAllocatesNothing) {
     int64_t before = Allocations::Count();
     for (int i = 0; i < 300; ++i) frame(i);
     EXPECT_EQ(Allocations::Count() - before, 0);
-    EXPECT_GT(corners.size(), 100u);
+    EXPECT_GT(corners.vertices.size(), 100u);
     EXPECT_GT(cubes.size(), 0u);
 }
 
