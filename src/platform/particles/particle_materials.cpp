@@ -1,5 +1,6 @@
 #include "platform/particles/particle_materials.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,8 +21,9 @@ std::shared_ptr<Texture2D> SoftDot() {
             for (int x = 0; x < kSize; ++x) {
                 float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
                 float r = std::sqrt(dx * dx + dy * dy);
-                // Solid in the middle, then a smooth fall to nothing at the rim.
-                float t = std::clamp((1 - r) / 0.6f, 0.0f, 1.0f);
+                // Densest in the middle, falling smoothly all the way to nothing at the rim, so that overlapping
+                // dots blend into one cloud.
+                float t = std::clamp(1 - r, 0.0f, 1.0f);
                 float alpha = t * t * (3 - 2 * t);
                 texels[static_cast<size_t>(y * kSize + x)] = Color32(255, 255, 255, static_cast<uint8_t>(alpha * 255));
             }

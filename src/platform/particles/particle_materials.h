@@ -12,7 +12,7 @@ namespace ParticleMaterials {
 /// The name under which the soft dot is found among the textures, for materials that content writes.
 inline constexpr const char* kDotName = "particle dot";
 
-/// A white disc that fades out towards its rim, 64 texels across.
+/// A white disc that fades from its centre to nothing at its rim, 64 texels across.
 std::shared_ptr<Texture2D> SoftDot();
 /// Unlit, alpha-blended, the soft dot.
 std::shared_ptr<Material> Billboard();

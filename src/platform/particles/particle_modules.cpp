@@ -73,4 +73,9 @@ void CollisionModule::Describe(Type<CollisionModule>& type) {
         .Field("radiusScale", &CollisionModule::radiusScale);
 }
 
-void RendererModule::Describe(Type<RendererModule>& type) { type.Field("renderMode", &RendererModule::renderMode); }
+void RendererModule::Describe(Type<RendererModule>& type) {
+    type.Field("renderMode", &RendererModule::renderMode)
+        .Field("sortMode", &RendererModule::sortMode)
+        .Field("lengthScale", &RendererModule::lengthScale)
+        .Field("velocityScale", &RendererModule::velocityScale);
+}

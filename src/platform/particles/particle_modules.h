@@ -23,8 +23,8 @@ enum class SimulationSpace { Local, World };
 /// What happens to the system's object once the system has stopped and its last particle has died.
 enum class StopAction { None, Destroy, Disable };
 enum class EmitterShape { Point, Sphere, Hemisphere, Cone, Box, Circle, Edge };
-/// Camera-facing quads, or small lit cubes (voxel bursts).
-enum class ParticleRenderMode { Billboard, Cube };
+/// Camera-facing quads; quads stretched along the particle's motion (sparks); or small lit cubes (voxel bursts).
+enum class ParticleRenderMode { Billboard, Stretched, Cube };
 
 template <>
 struct EnumNames<SimulationSpace> {
@@ -46,10 +46,24 @@ struct EnumNames<EmitterShape> {
         {"edge", EmitterShape::Edge}};
     static constexpr std::span<const std::pair<std::string_view, EmitterShape>> values{list};
 };
+/// The order in which billboards are drawn (later ones cover earlier ones): as emitted (the youngest on top), far to
+/// near from the camera, or the youngest first (the oldest on top).
+enum class ParticleSortMode { None, Distance, OldestOnTop };
+
+template <>
+struct EnumNames<ParticleSortMode> {
+    static constexpr std::pair<std::string_view, ParticleSortMode> list[] = {
+        {"none", ParticleSortMode::None},
+        {"distance", ParticleSortMode::Distance},
+        {"oldestOnTop", ParticleSortMode::OldestOnTop}};
+    static constexpr std::span<const std::pair<std::string_view, ParticleSortMode>> values{list};
+};
 template <>
 struct EnumNames<ParticleRenderMode> {
     static constexpr std::pair<std::string_view, ParticleRenderMode> list[] = {
-        {"billboard", ParticleRenderMode::Billboard}, {"cube", ParticleRenderMode::Cube}};
+        {"billboard", ParticleRenderMode::Billboard},
+        {"stretched", ParticleRenderMode::Stretched},
+        {"cube", ParticleRenderMode::Cube}};
     static constexpr std::span<const std::pair<std::string_view, ParticleRenderMode>> values{list};
 };
 
@@ -166,4 +180,9 @@ struct RendererModule {
     static void Describe(Type<RendererModule>& type);
 
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+    ParticleSortMode sortMode = ParticleSortMode::None;
+    /// A stretched quad's length: its size times `lengthScale`, plus its speed times `velocityScale` (seconds). The
+    /// particle sits at the front, the tail trails behind it.
+    float lengthScale = 1;
+    float velocityScale = 0.05f;
 };

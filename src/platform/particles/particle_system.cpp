@@ -56,7 +56,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 void ParticleSystem::Created() {
     EnsureCapacity();
     Reseed();
-    if (sharedMaterials.empty() && renderer.renderMode == ParticleRenderMode::Billboard)
+    if (sharedMaterials.empty() && renderer.renderMode != ParticleRenderMode::Cube)
         SetSharedMaterial(ParticleMaterials::Billboard());
 }
 
@@ -101,7 +101,10 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEachInTree(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+    ForEachInTree(withChildren, [](ParticleSystem& s) {
+        s.particles_.clear();
+        ++s.changes_;
+    });
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
@@ -116,9 +119,11 @@ void ParticleSystem::PlayOwn() {
 void ParticleSystem::StopOwn(StopBehavior behavior) {
     playing_ = emitting_ = paused_ = false;
     if (behavior == StopBehavior::StopEmittingAndClear) particles_.clear();
+    ++changes_;
 }
 
 void ParticleSystem::SimulateOwn(float seconds, bool restart) {
+    ++changes_;
     if (restart) {
         particles_.clear();
         Restart();
@@ -172,6 +177,7 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
     RandomScope scope(random_);
     for (int i = 0; i < count; ++i) EmitOne(&params, 0, Vec3(0));
     finishing_ = true;
+    ++changes_;
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> out) const {
@@ -184,6 +190,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> in) {
     EnsureCapacity();
     size_t n = std::min(in.size(), static_cast<size_t>(std::max(main.maxParticles, 0)));
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+    ++changes_;
     if (n) finishing_ = true;
 }
 
@@ -220,7 +227,13 @@ void ParticleSystem::Build(ImmediateGeometry& out, const Vec3& eye) {
 }
 
 int ParticleSystem::DrawSelf(const Vec3&) {
-    ParticleGeometry::BuildCubes(*this, cubes_);
+    // The shadow pass and the picture draw the same cubes.
+    uint64_t placement = transform().version();
+    if (cubesBuilt_ != changes_ || cubesPlacement_ != placement) {
+        ParticleGeometry::BuildCubes(*this, cubes_);
+        cubesBuilt_ = changes_;
+        cubesPlacement_ = placement;
+    }
     return ParticleCubeDraw::Draw(cubes_);
 }
 
@@ -242,6 +255,7 @@ void ParticleSystem::FrameStep(float scaledSeconds, float unscaledSeconds) {
 
 void ParticleSystem::Advance(float seconds) {
     EnsureCapacity();
+    ++changes_;
     const Transform& placement = transform();
     Vec3 position = placement.position();
     UpdateParticles(seconds);

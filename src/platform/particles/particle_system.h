@@ -4,8 +4,9 @@
 // designer's settings; the particle step moves every enabled system once a frame, after AfterFrame, and drawing reads
 // the particles' positions, colours and sizes at their age.
 //
-// It draws itself in one draw: camera-facing billboards (with the renderer's transparent things), or small lit cubes
-// in one instanced draw (with the opaque ones); `materials` picks the material, else a soft dot or plain lit.
+// It draws itself in one draw: camera-facing billboards, plain or stretched along their motion (with the renderer's
+// transparent things), or small lit cubes in one instanced draw (with the opaque ones, casting shadows when
+// `castShadows`); `materials` picks the material, else a soft dot or plain lit.
 //
 // Life: Play starts a cycle (after `startDelay`); a looping system goes on until Stop, a non-looping one stops
 // emitting at the end of its duration and stops playing once its last particle has died. Then its `stopAction` may
@@ -93,7 +94,7 @@ public:
 
     // Drawing.
     Bounds worldBounds() override;
-    bool immediate() const override { return renderer.renderMode == ParticleRenderMode::Billboard; }
+    bool immediate() const override { return renderer.renderMode != ParticleRenderMode::Cube; }
     void Build(ImmediateGeometry& out, const Vec3& eye) override;
     bool drawsItself() const override { return renderer.renderMode == ParticleRenderMode::Cube; }
     int DrawSelf(const Vec3& eye) override;
@@ -132,7 +133,9 @@ private:
     std::vector<Particle> particles_;
     std::vector<int> burstNext_;       // per burst, the next cycle to fire
     std::vector<Plane> planes_;        // the collision planes of this step, in simulation space
-    std::vector<ParticleCube> cubes_;  // this frame's cubes, for drawing
+    std::vector<ParticleCube> cubes_;  // the cubes as last drawn
+    uint64_t changes_ = 0;  // counts changes to the particles, so that the cubes are built once for both passes
+    uint64_t cubesBuilt_ = ~uint64_t(0), cubesPlacement_ = 0;
     Random::State random_{};
     Mat4 emitter_{1};  // emitter space to simulation space, for this step
     Quat emitterRotation_{1, 0, 0, 0};

@@ -326,7 +326,7 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     int size = kShadowSize[quality];
     ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size);
     shadowMap_.Prepare(size);
-    DrawShadowCasters(fit.viewProjection, camera.cullingMask);
+    DrawShadowCasters(fit.viewProjection, camera.cullingMask, eye);
     // Depth bias in map units: the caster side is pushed back by polygon offset, the receiver forward by this.
     Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, -sun->shadowBias * fit.depthPerUnit));
     block.shadowMatrix = bias * fit.toTexture;
@@ -337,7 +337,7 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
 
 // --------------------------------------------------------------------------------------------------------- passes
 
-void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers) {
+void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye) {
     casters_.clear();
     Frustum frustum = Frustum::FromMatrix(sunViewProjection);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
@@ -386,6 +386,17 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
         ++stats_.shadowDrawCalls;
         stats_.shadowTriangles += range.count / 3 * n;
         i = j;
+    }
+    for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
+        Drawable* d = RenderList<Drawable>::at(i);
+        if (!d->drawsItself() || !d->castShadows) continue;
+        int layer = d->gameObject().layer();
+        if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
+        if (!frustum.Intersects(d->worldBounds())) continue;
+        int triangles = d->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.shadowDrawCalls;
+        stats_.shadowTriangles += triangles;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

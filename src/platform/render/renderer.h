@@ -97,7 +97,7 @@ private:
     void DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewport, bool toScreen);
     void Collect(Camera& camera, const Vec3& eye, const Vec3& forward);
     void PrepareLighting(Camera& camera, FrameBlock& block);
-    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers);
+    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye);
     void DrawOpaque();
     void DrawSelfDrawn(const Vec3& eye);
     void DrawSky(const Mat4& inverseViewProjection);
