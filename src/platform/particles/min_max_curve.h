@@ -13,7 +13,8 @@ struct MinMaxCurve {
     enum class Mode { Constant, TwoConstants, Curve, TwoCurves };
 
     MinMaxCurve() = default;
-    MinMaxCurve(float value) : constant(value) {}  // NOLINT: a number is a constant curve
+    /// Implicit, so that a number can stand for a constant.
+    MinMaxCurve(float value) : constant(value) {}
     static MinMaxCurve Between(float min, float max);
     static MinMaxCurve FromCurve(Curve curve, float scale = 1);
     static MinMaxCurve BetweenCurves(Curve min, Curve max, float scale = 1);
@@ -35,7 +36,8 @@ struct MinMaxGradient {
     enum class Mode { Color, TwoColors, Gradient, TwoGradients };
 
     MinMaxGradient() = default;
-    MinMaxGradient(const Color& value) : color(value) {}  // NOLINT: a colour is a constant
+    /// Implicit, so that a colour can stand for a constant.
+    MinMaxGradient(const Color& value) : color(value) {}
     static MinMaxGradient Between(const Color& min, const Color& max);
     static MinMaxGradient FromGradient(const Gradient& gradient);
     static MinMaxGradient BetweenGradients(const Gradient& min, const Gradient& max);

@@ -8,7 +8,6 @@
 #include "platform/particles/particle_materials.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
 namespace {

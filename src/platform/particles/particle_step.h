@@ -17,7 +17,7 @@ void Run(float scaledSeconds, float unscaledSeconds);
 
 void Add(ParticleSystem& system);
 void Remove(ParticleSystem& system);
-/// The systems in the list, for drawing: `at(i)` for i below `count()`, in the order they joined.
+/// The systems in the list, in the order they joined: `at(i)` for i below `count()`, outside the step.
 size_t count();
 ParticleSystem& at(size_t index);
 

@@ -127,8 +127,6 @@ void ParticleSystem::SimulateOwn(float seconds, bool restart) {
     if (restart) {
         particles_.clear();
         Restart();
-    } else if (!playing_) {
-        Restart();
     }
     paused_ = true;
     lastPosition_ = transform().position();

@@ -56,9 +56,9 @@ public:
     /// Removes every particle.
     void Clear() { Clear(true); }
     void Clear(bool withChildren);
-    /// Moves the system on by `seconds` at once, in steps of at most kSimulateStep, and leaves it paused until Play.
-    /// With `restart` it first clears it and starts the cycle over (with the same seed, unless `autoRandomSeed`);
-    /// a system that is not playing starts playing.
+    /// Moves the system on by `seconds` at once, in steps of at most kSimulateStep, and leaves it paused until Play
+    /// (so a clock can step it by hand). With `restart` it first clears it and starts a cycle (with the same seed,
+    /// unless `autoRandomSeed`); without, it goes on from where it is, and a stopped system's particles only age.
     void Simulate(float seconds, bool withChildren = true, bool restart = true);
 
     /// Emits `count` particles now from the shape, whether or not the system plays; they live while it is unpaused.
@@ -76,8 +76,8 @@ public:
     bool isPlaying() const { return playing_ && !paused_; }
     bool isEmitting() const { return playing_ && emitting_ && !paused_; }
     bool isPaused() const { return paused_; }
-    /// Not playing, not paused, and no particle alive.
-    bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
+    /// Not playing and no particle alive: nothing more will happen until Play or Emit.
+    bool isStopped() const { return !playing_ && particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Seconds into the current cycle.
     float time() const { return time_; }

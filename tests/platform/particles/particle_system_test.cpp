@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "particle_test_kit.h"
@@ -257,6 +258,20 @@ TEST_F(Particles, SimulateWithRestartRepeatsTheSameRunAndLeavesTheSystemPaused) 
     system.Play();
     Frames(6);
     EXPECT_NEAR(system.time(), 1.6f, 1e-3f);
+
+    // Stepped by hand as a clock does: one burst, then its stop action ends it in the frame after its last particle.
+    ParticleSystem& stepped = Make(
+        "{main: {duration: 0.2, looping: false, startLifetime: 0.3, stopAction: destroy},"
+        " emission: {rateOverTime: 0, bursts: [{count: 4}]}}");
+    Ref<GameObject> object(stepped.gameObject());
+    int most = 0, frames = 0;
+    for (; object && frames < 60; ++frames) {
+        stepped.Simulate(1 / 60.0f, true, false);
+        most = std::max(most, stepped.particleCount());
+        world.Frame(1 / 60.0f);
+    }
+    EXPECT_EQ(most, 4);
+    EXPECT_NEAR(frames, 19, 1);
 }
 
 }  // namespace
