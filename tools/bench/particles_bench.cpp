@@ -65,18 +65,25 @@ void ParticlesStep(benchmark::State& state) {
     state.counters["budget_us"] = 500;
 }
 
-void ParticlesLayout(benchmark::State& state) {
+void ParticlesCubes(benchmark::State& state) {
     Scene scene;
     std::vector<ParticleCube> cubes;
-    ImmediateGeometry corners;
     for (auto _ : state) {
         for (const ParticleSystem* s : scene.systems) {
             ParticleGeometry::BuildCubes(*s, cubes);
-            corners.Clear();
-            ParticleGeometry::BuildBillboards(*s, {0, 18, -12.5f}, corners);
             benchmark::DoNotOptimize(cubes.data());
-            benchmark::DoNotOptimize(corners.vertices.data());
         }
+    }
+    state.counters["particles"] = scene.particles();
+}
+
+void ParticlesBillboards(benchmark::State& state) {
+    Scene scene;
+    ImmediateGeometry corners;
+    for (auto _ : state) {
+        corners.Clear();
+        for (const ParticleSystem* s : scene.systems) ParticleGeometry::BuildBillboards(*s, {0, 18, -12.5f}, corners);
+        benchmark::DoNotOptimize(corners.vertices.data());
     }
     state.counters["particles"] = scene.particles();
 }
@@ -84,4 +91,5 @@ void ParticlesLayout(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ParticlesStep)->Name("particles_step")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ParticlesLayout)->Name("particles_layout")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticlesCubes)->Name("particles_cubes")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticlesBillboards)->Name("particles_billboards")->Unit(benchmark::kMicrosecond);

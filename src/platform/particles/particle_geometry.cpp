@@ -37,7 +37,8 @@ void BuildBillboards(const ParticleSystem& system, const Vec3& eye, ImmediateGeo
     // The drawing order, by a key that sorts ascending; kept between calls so that a steady frame allocates nothing.
     static std::vector<std::pair<float, uint32_t>> order;
     order.resize(particles.size());
-    for (size_t i = 0; i < particles.size(); ++i) {
+    for (size_t i = 0; i < particles.size(); ++i) order[i] = {0.0f, static_cast<uint32_t>(i)};
+    for (size_t i = 0; i < particles.size() && system.renderer.sortMode != ParticleSortMode::None; ++i) {
         const Particle& p = particles[i];
         float key = static_cast<float>(i);
         if (system.renderer.sortMode == ParticleSortMode::Distance) {
