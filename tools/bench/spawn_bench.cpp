@@ -2,10 +2,9 @@
 // pickups. Budget: 4 ms for the thousand, made and gone.
 //
 // The template has the shape of a walker: a root with a game component that refers to its trigger and its view, a
-// child with a sphere trigger, and a view child with three meshes. The trigger and mesh components come with physics
-// and drawing; until then the stand-ins below take their place, with fields of the same kinds, so the copy of fields
-// and the re-pointing of references is measured, but not what the real components do when they wake and go (joining
-// the physics world, the draw lists).
+// child with a real sphere trigger, which joins the physics world when it wakes, and a view child with three meshes.
+// The mesh components come with drawing; until then the stand-in below takes their place, with fields of the same
+// kinds, so the copy of fields is measured but not the draw lists.
 
 #include <benchmark/benchmark.h>
 
@@ -14,25 +13,13 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
 // Content names types by their C++ names, so these stand outside the anonymous namespace.
-
-/// Stands in for a sphere collider used as a trigger.
-class StandInSphereTrigger : public Component {
-public:
-    static void Describe(Type<StandInSphereTrigger>& type) {
-        type.Base<Component>()
-            .Field("center", &StandInSphereTrigger::center)
-            .Field("radius", &StandInSphereTrigger::radius)
-            .Field("isTrigger", &StandInSphereTrigger::isTrigger);
-    }
-    Vec3 center{0};
-    float radius = 0.5f;
-    bool isTrigger = true;
-};
 
 /// Stands in for a drawn mesh.
 class StandInMesh : public Component {
@@ -58,7 +45,7 @@ public:
             .Field("view", &StandInWalker::view);
     }
     float speed = 1;
-    Ref<StandInSphereTrigger> trigger;
+    Ref<SphereCollider> trigger;
     Ref<GameObject> view;
 };
 
@@ -70,7 +57,7 @@ components:
 children:
   trigger:
     position: [0, 0.5, 0]
-    components: {StandInSphereTrigger: {radius: 0.4}}
+    components: {SphereCollider: {radius: 0.4, isTrigger: true}}
   view:
     children:
       body: {components: {StandInMesh: {mesh: models/walker/body, tint: "#c08040"}}}
@@ -79,7 +66,7 @@ children:
 )";
 
 void Spawn(benchmark::State& state) {
-    TypeOf<StandInSphereTrigger>();
+    TypeOf<SphereCollider>();
     TypeOf<StandInMesh>();
     TypeOf<StandInWalker>();
     Content::SetReader([](const std::string& path) -> std::optional<std::string> {
@@ -87,6 +74,7 @@ void Spawn(benchmark::State& state) {
         return std::nullopt;
     });
     World world;
+    PhysicsScene::Install(world);
     const GameObject& walker = Content::Template("templates/walker");
     std::vector<GameObject*> made(1000);
     for (auto _ : state) {

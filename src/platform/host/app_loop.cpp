@@ -3,8 +3,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/content.h"
 #include "platform/scene/world.h"
 
@@ -55,6 +57,8 @@ void AppLoop::Start() {
     StartupHook::RunAll();
     world_ = std::make_unique<World>();
     Content::Install(*world_);
+    PhysicsScene::Install(*world_);
+    AnimationSystem::Install(*world_);
     world_->SetBuildList(config_.buildList);
     world_->onQuitRequested.Add(nullptr, [this] { OnQuitRequested(); });
     InstallSignals();

@@ -260,6 +260,12 @@ concept Described = requires(Type<T>& type) {
     T::Describe(type);
 };
 
+/// A shared asset (a texture, a mesh) is written as its name; its own codec reads it.
+template <class T>
+concept NamedAsset = requires {
+    T::kAssetKind;
+};
+
 /// The table of T, described on first use.
 template <class T>
 const TypeInfo& TypeOf() {
@@ -301,11 +307,9 @@ std::shared_ptr<B> MakeByName(std::string_view name) {
 
 /// A described plain class held by pointer is written as a map of its fields with the name of its type under `type`:
 /// `{type: Wander, speed: 2}`; nothing or `none` is no object. Copies share the object, except one that holds
-/// references: re-pointing them gives the copy an object of its own, so the original keeps its targets. Shared assets
-/// (types that name their store in `AssetBase`) have a codec of their own, which reads them by name.
+/// references: re-pointing them gives the copy an object of its own, so the original keeps its targets.
 template <class B>
-struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B> &&
-                                                  !requires { typename B::AssetBase; }>> {
+struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B> && !NamedAsset<B>>> {
     static constexpr bool mayHoldRefs = true;
     static void Read(const YAML::Node& node, std::shared_ptr<B>& value, ReadContext& ctx) {
         if (node.IsNull() || (node.IsScalar() && node.Scalar() == "none")) {

@@ -1,11 +1,7 @@
-// A frame in which nothing is created or destroyed allocates nothing. Every global operator new is counted, so this
-// test runs in a binary of its own.
+// A frame in which nothing is created or destroyed allocates nothing.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -17,49 +13,7 @@
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = alignment > alignof(std::max_align_t)
-                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/allocations.h"
 
 namespace {
 
@@ -96,9 +50,9 @@ TEST(FrameAllocation, AFrameThatCreatesNothingAllocatesNothing) {
     // The first frames start everything and let the lists reach their size.
     for (int i = 0; i < 10; ++i) loop.Step();
 
-    long before = allocations.load();
+    int64_t before = Allocations::Count();
     for (int i = 0; i < 120; ++i) loop.Step();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(Allocations::Count() - before, 0);
     EXPECT_GT(GameObject::Find("spinner/child")->GetComponent<Pulse>()->beats, 30) << "the routines ran";
 }
 
