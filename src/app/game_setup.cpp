@@ -5,6 +5,7 @@
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/content.h"
@@ -33,6 +34,7 @@ void DescribeTypes() {
     TypeOf<Rigidbody>();
     TypeOf<Animation>();
     TypeOf<Animator>();
+    TypeOf<ParticleSystem>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
