@@ -28,6 +28,9 @@ uint32_t nextSerial() {
     return ++serial;
 }
 
+/// A stream starts a frame early, so that the voice has the frame before its position to interpolate from.
+int64_t StreamStart(double position) { return std::max<int64_t>(static_cast<int64_t>(position) - 1, 0); }
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -232,7 +235,7 @@ AudioEngine::VoiceId AudioEngine::Play(const VoiceStart& start) {
     std::unique_ptr<ClipStream> stream;
     if (start.clip->loadType() == AudioClip::LoadType::Streamed) {
         try {
-            stream = std::make_unique<ClipStream>(*start.clip, static_cast<int64_t>(position));
+            stream = std::make_unique<ClipStream>(*start.clip, StreamStart(position));
         } catch (const AudioError& error) {
             Log::Error("Cannot play {}: {}", start.clip->name(), error.what());
             return {};
@@ -262,7 +265,7 @@ AudioEngine::VoiceId AudioEngine::Play(const VoiceStart& start) {
     c.params = start.params;
     s.pendingSeq = Send(c);
     s.commandedState = start.paused ? VoiceState::Paused : VoiceState::Playing;
-    s.commandedPosition = s.stream ? std::floor(position) : position;
+    s.commandedPosition = position;
     return {serial_, s.generation, static_cast<uint16_t>(index)};
 }
 
@@ -308,12 +311,11 @@ void AudioEngine::Seek(VoiceId voice, double frame) {
     if (s->stream) {
         std::unique_ptr<ClipStream> stream;
         try {
-            stream = std::make_unique<ClipStream>(*s->clip, static_cast<int64_t>(position));
+            stream = std::make_unique<ClipStream>(*s->clip, StreamStart(position));
         } catch (const AudioError& error) {
             Log::Error("Cannot move {} to frame {}: {}", s->clip->name(), static_cast<int64_t>(position), error.what());
             return;
         }
-        position = std::floor(position);
         c.stream = stream.get();
         {
             std::lock_guard lock(streamsLock_);

@@ -132,7 +132,7 @@ void MixCore::Apply(const MixCommand& c) {
             v.sounding = false;
             if (c.stream) {
                 v.stream = c.stream;
-                v.pos = 0;
+                v.pos = std::max(c.position - static_cast<double>(c.stream->startFrame()), 0.0);
             } else {
                 v.pos = std::clamp(c.position, 0.0, static_cast<double>(v.frames));
             }
@@ -178,7 +178,9 @@ void MixCore::Start(const MixCommand& c) {
     v.frames = c.clip->samples();
     v.channels = c.clip->channels();
     v.rateRatio = static_cast<double>(c.clip->frequency()) / rate_;
-    v.pos = c.stream ? 0 : std::clamp(c.position, 0.0, static_cast<double>(v.frames));
+    v.pos = std::clamp(c.position, 0.0, static_cast<double>(v.frames));
+    // A stream starts at the whole frame below; the voice keeps the fraction.
+    if (c.stream) v.pos = std::max(v.pos - static_cast<double>(c.stream->startFrame()), 0.0);
     v.lastLeft = v.lastRight = 0;
 }
 
