@@ -306,7 +306,7 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
     const bool loop = v.params.loop;
     double pos = v.pos;
     float lastLeft = v.lastLeft, lastRight = v.lastRight;
-    for (int k = 0; k < frames; ++k) {
+    for (int k = 0; k < frames;) {
         if (pos >= end) {
             if (!loop) {
                 v.pos = pos;
@@ -315,24 +315,44 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
             pos = pos - end < end ? pos - end : std::fmod(pos, end);
         }
         int64_t i = static_cast<int64_t>(pos);
-        float f = static_cast<float>(pos - static_cast<double>(i));
-        float out[Channels];
         if (i >= 1 && i + 2 < length) {
-            const float* p = data + (i - 1) * Channels;
-            for (int c = 0; c < Channels; ++c)
-                out[c] = Cubic(p[c], p[Channels + c], p[2 * Channels + c], p[3 * Channels + c], f);
-        } else {
-            float taps[4][Channels];
-            for (int j = 0; j < 4; ++j) {
-                int64_t at = i - 1 + j;
-                if (loop)
-                    at = ((at % length) + length) % length;
-                else if (at < 0 || at >= length)
-                    at = -1;
-                for (int c = 0; c < Channels; ++c) taps[j][c] = at < 0 ? 0.0f : data[at * Channels + c];
+            // A run of frames whose four taps all lie inside the clip, this one first: no checks inside it.
+            double room = std::floor((static_cast<double>(length - 3) - pos) / step) + 1;
+            int run = static_cast<int>(std::clamp(room, 1.0, static_cast<double>(frames - k)));
+            // Fixed point inside the run (32 bits of fraction): no conversions between whole and fractional parts.
+            constexpr double kOne = 4294967296.0;
+            uint64_t fixed = static_cast<uint64_t>(pos * kOne), fixedStep = static_cast<uint64_t>(step * kOne);
+            for (int r = 0; r < run; ++r, ++k) {
+                const float* p = data + (static_cast<int64_t>(fixed >> 32) - 1) * Channels;
+                float f = static_cast<float>(static_cast<uint32_t>(fixed)) * (1.0f / 4294967296.0f);
+                float l = Cubic(p[0], p[Channels], p[2 * Channels], p[3 * Channels], f);
+                float rr = Channels == 1 ? l
+                                         : Cubic(p[Channels - 1], p[2 * Channels - 1], p[3 * Channels - 1],
+                                                 p[4 * Channels - 1], f);
+                lastLeft = l * gl;
+                lastRight = rr * gr;
+                left[k] += lastLeft;
+                right[k] += lastRight;
+                gl += dgl;
+                gr += dgr;
+                fixed += fixedStep;
             }
-            for (int c = 0; c < Channels; ++c) out[c] = Cubic(taps[0][c], taps[1][c], taps[2][c], taps[3][c], f);
+            pos = static_cast<double>(fixed) / kOne;
+            continue;
         }
+        // Near the ends: taps outside the clip wrap on a loop and are silent otherwise.
+        float f = static_cast<float>(pos - static_cast<double>(i));
+        float taps[4][Channels];
+        for (int j = 0; j < 4; ++j) {
+            int64_t at = i - 1 + j;
+            if (loop)
+                at = ((at % length) + length) % length;
+            else if (at < 0 || at >= length)
+                at = -1;
+            for (int c = 0; c < Channels; ++c) taps[j][c] = at < 0 ? 0.0f : data[at * Channels + c];
+        }
+        float out[Channels];
+        for (int c = 0; c < Channels; ++c) out[c] = Cubic(taps[0][c], taps[1][c], taps[2][c], taps[3][c], f);
         lastLeft = out[0] * gl;
         lastRight = out[Channels - 1] * gr;
         left[k] += lastLeft;
@@ -340,6 +360,7 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
         gl += dgl;
         gr += dgr;
         pos += step;
+        ++k;
     }
     v.pos = pos;
     v.lastLeft = lastLeft;
