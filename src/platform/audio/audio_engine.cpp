@@ -188,7 +188,6 @@ void AudioEngine::Free(int index, uint64_t seq) {
     s.clip.reset();
     s.stream.reset();
     s.used = false;
-    s.oneShot = false;
     ++s.generation;
 }
 
@@ -245,7 +244,6 @@ AudioEngine::VoiceId AudioEngine::Play(const VoiceStart& start) {
     if (index < 0) return {};
     Slot& s = slots_[static_cast<size_t>(index)];
     s.used = true;
-    s.oneShot = start.oneShot;
     s.priority = start.priority;
     s.started = ++playCount_;
     s.clip = start.clip;

@@ -55,8 +55,7 @@ public:
         VoiceParams params;
         double position = 0;  ///< clip frame to start at
         bool paused = false;
-        int priority = 128;    ///< 0 is the most important; a voice may take the place of one with a larger number
-        bool oneShot = false;  ///< forgotten once it ends
+        int priority = 128;  ///< 0 is the most important; a voice may take the place of one with a larger number
     };
     using VoiceState = MixCore::VoiceState;
     struct VoiceStatus {
@@ -80,6 +79,7 @@ public:
 
     // Voices.
     /// Starts a voice; an empty id when the clip is empty, or when every voice is busy with a more important sound.
+    /// A voice is forgotten once it ends or stops: its id then reports Idle.
     VoiceId Play(const VoiceStart& start);
     void Stop(VoiceId voice);
     void SetParams(VoiceId voice, const VoiceParams& params);
@@ -124,7 +124,7 @@ public:
 private:
     struct Slot {
         uint32_t generation = 1;
-        bool used = false, oneShot = false;
+        bool used = false;
         int priority = 128;
         uint64_t started = 0;
         std::shared_ptr<AudioClip> clip;

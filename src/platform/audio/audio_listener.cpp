@@ -25,6 +25,8 @@ bool AudioListener::pause() { return AudioEngine::Current().listenerPaused(); }
 
 void AudioListener::SetPause(bool paused) { AudioEngine::Current().SetListenerPause(paused); }
 
+AudioListener::~AudioListener() { std::erase(listeners(), this); }
+
 void AudioListener::Enabled() { listeners().push_back(this); }
 
 void AudioListener::Disabled() { std::erase(listeners(), this); }

@@ -8,6 +8,7 @@
 class AudioListener : public Component {
 public:
     static void Describe(Type<AudioListener>& type);
+    ~AudioListener() override;
 
     /// The listener that spatial sources are heard from, or null.
     static AudioListener* current();

@@ -129,7 +129,6 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     s.params = Params(volumeScale);
     s.params.loop = false;
     s.priority = priority;
-    s.oneShot = true;
     if (AudioEngine::VoiceId voice = engine.Play(s)) shots_.push_back({voice, volumeScale});
 }
 
