@@ -19,8 +19,9 @@ class Type;
 class AudioClip {
 public:
     enum class LoadType { Decompressed, Streamed };
-    /// Files longer than this many seconds stream when their load type is not given.
-    static constexpr double kStreamLongerThan = 10;
+    /// Files longer than this many seconds (the music) stream when their load type is not given.
+    static constexpr double kStreamLongerThan = 5;
+    static constexpr std::string_view kAssetKind = "sound clip";
 
     static void Describe(Type<AudioClip>& type);
 

@@ -71,6 +71,7 @@ struct AudioMixerSnapshot {
 
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
+    static constexpr std::string_view kAssetKind = "mixer";
     static void Describe(Type<AudioMixer>& type);
 
     /// The mixer of an asset name, read on first use and then kept; null when there is no such file. Throws
