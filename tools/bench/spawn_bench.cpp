@@ -2,9 +2,8 @@
 // pickups. Budget: 4 ms for the thousand, made and gone.
 //
 // The template has the shape of a walker: a root with a game component that refers to its trigger and its view, a
-// child with a real sphere trigger, which joins the physics world when it wakes, and a view child with three meshes.
-// The mesh components come with drawing; until then the stand-in below takes their place, with fields of the same
-// kinds, so the copy of fields is measured but not the draw lists.
+// child with a sphere trigger, which joins the physics world when it wakes, and a view with three meshes, which join
+// the draw list.
 
 #include <benchmark/benchmark.h>
 
@@ -15,25 +14,14 @@
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/asset_store.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
 // Content names types by their C++ names, so these stand outside the anonymous namespace.
-
-/// Stands in for a drawn mesh.
-class StandInMesh : public Component {
-public:
-    static void Describe(Type<StandInMesh>& type) {
-        type.Base<Component>()
-            .Field("mesh", &StandInMesh::mesh)
-            .Field("tint", &StandInMesh::tint)
-            .Field("castsShadow", &StandInMesh::castsShadow);
-    }
-    std::string mesh;
-    Color tint{1, 1, 1, 1};
-    bool castsShadow = true;
-};
 
 /// The game's component on the root, with references into its own tree.
 class StandInWalker : public Component {
@@ -60,14 +48,20 @@ children:
     components: {SphereCollider: {radius: 0.4, isTrigger: true}}
   view:
     children:
-      body: {components: {StandInMesh: {mesh: models/walker/body, tint: "#c08040"}}}
-      head: {position: [0, 0.8, 0], components: {StandInMesh: {mesh: models/walker/head}}}
-      hat: {position: [0, 1.1, 0], rotation: [0, 0, 10], components: {StandInMesh: {mesh: models/walker/hat}}}
+      body: {components: {MeshFilter: {mesh: models/walker/body}, MeshRenderer: {}}}
+      head: {position: [0, 0.8, 0], components: {MeshFilter: {mesh: models/walker/head}, MeshRenderer: {}}}
+      hat:
+        position: [0, 1.1, 0]
+        rotation: [0, 0, 10]
+        components: {MeshFilter: {mesh: models/walker/hat}, MeshRenderer: {castShadows: false}}
 )";
 
 void Spawn(benchmark::State& state) {
     TypeOf<SphereCollider>();
-    TypeOf<StandInMesh>();
+    TypeOf<MeshFilter>();
+    TypeOf<MeshRenderer>();
+    for (const char* part : {"models/walker/body", "models/walker/head", "models/walker/hat"})
+        AssetStore<Mesh>::Add(part, Mesh::Box(Vec3(0.5f)));
     TypeOf<StandInWalker>();
     Content::SetReader([](const std::string& path) -> std::optional<std::string> {
         if (path == "templates/walker.yaml") return kWalker;

@@ -3,6 +3,7 @@
 // flags, texts, enumerations, vectors, colours, lists, references and every described struct; a new value type of the
 // game adds its own specialisation next to its definition.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -43,14 +44,32 @@ public:
     std::vector<std::function<void()>> deferred;
 };
 
-/// Old entity to new entity, for the references inside a tree that is being copied.
-struct RemapTable {
-    std::unordered_map<EntityId, Entity*> map;
-
-    Entity* Find(EntityId id) const {
-        auto it = map.find(id);
-        return it == map.end() ? nullptr : it->second;
+/// Old entity to new entity, for the references inside a tree that is being copied. Filled in the order of the copy,
+/// then sorted once for the look-ups; a flat list, since most trees are small and copies are frequent.
+class RemapTable {
+public:
+    void Add(EntityId from, Entity* to) {
+        pairs_.push_back({from, to});
+        sorted_ = false;
     }
+    Entity* Find(EntityId id) const {
+        if (!sorted_) {
+            std::sort(pairs_.begin(), pairs_.end(),
+                      [](const Pair& a, const Pair& b) { return Less(a.first, b.first); });
+            sorted_ = true;
+        }
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), id,
+                                   [](const Pair& p, const EntityId& key) { return Less(p.first, key); });
+        return it != pairs_.end() && it->first == id ? it->second : nullptr;
+    }
+
+private:
+    using Pair = std::pair<EntityId, Entity*>;
+    static bool Less(const EntityId& a, const EntityId& b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.generation < b.generation;
+    }
+    mutable std::vector<Pair> pairs_;
+    mutable bool sorted_ = true;
 };
 
 /// Names of an enumeration's values; specialise `EnumNames<E>::values` to let content use the names.

@@ -6,7 +6,7 @@
 
 void CopyTreeInto(const GameObject& from, GameObject& to, RemapTable& table,
                   const std::function<void(const Component&, Component&)>& copied) {
-    table.map[from.id()] = &to;
+    table.Add(from.id(), &to);
     to.SetTag(from.tag());
     to.SetLayer(from.layer());
     to.SetActive(from.activeSelf());
@@ -19,7 +19,7 @@ void CopyTreeInto(const GameObject& from, GameObject& to, RemapTable& table,
         type.CopyFields(type.FromComponent(made.get()), type.FromComponent(original.get()));
         made->SetEnabled(original->enabled());
         Component& adopted = to.AdoptComponent(std::move(made), type);
-        table.map[original->id()] = &adopted;
+        table.Add(original->id(), &adopted);
         if (copied) copied(*original, adopted);
     }
     for (size_t i = 0; i < t.childCount(); ++i) {

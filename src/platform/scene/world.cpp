@@ -342,14 +342,14 @@ void World::Destroy(GameObject& object, float delay) {
     if (delay > 0)
         timedDestroys_.push_back({object.id(), true, time_ + delay});
     else
-        pendingObjects_.push_back(&object);
+        pendingObjects_.push_back(object.id());
 }
 
 void World::Destroy(Component& component, float delay) {
     if (delay > 0)
         timedDestroys_.push_back({component.id(), false, time_ + delay});
     else
-        pendingComponents_.push_back(&component);
+        pendingComponents_.push_back(component.id());
 }
 
 void World::TeardownComponent(Component& c) {
@@ -390,19 +390,13 @@ void World::DestroyPending() {
             ++i;
             continue;
         }
-        if (Entity* e = Entity::Find(t.target)) {
-            if (t.isObject)
-                pendingObjects_.push_back(static_cast<GameObject*>(e));
-            else
-                pendingComponents_.push_back(static_cast<Component*>(e));
-        }
+        (t.isObject ? pendingObjects_ : pendingComponents_).push_back(t.target);
         timedDestroys_.erase(timedDestroys_.begin() + static_cast<long>(i));
     }
 
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-        std::vector<EntityId> objects, components;
-        for (GameObject* o : pendingObjects_) objects.push_back(o->id());
-        for (Component* c : pendingComponents_) components.push_back(c->id());
+        // Handles, not pointers: what a hook asks to destroy may already be gone with this batch.
+        std::vector<EntityId> objects = std::move(pendingObjects_), components = std::move(pendingComponents_);
         pendingObjects_.clear();
         pendingComponents_.clear();
 
@@ -485,7 +479,7 @@ void World::UnloadScene(Scene& scene) {
         std::vector<EntityId> roots;
         for (auto& r : scene.roots_) roots.push_back(r->id());
         for (EntityId id : roots)
-            if (auto* o = static_cast<GameObject*>(Entity::Find(id))) pendingObjects_.push_back(o);
+            if (Entity::Find(id)) pendingObjects_.push_back(id);
         DestroyPending();
     }
 }

@@ -166,8 +166,8 @@ private:
 
     std::vector<Component*> all_;  // awake components in creation order
     std::vector<Component*> frameList_, physicsList_, afterFrameList_, startList_;
-    std::vector<GameObject*> pendingObjects_;
-    std::vector<Component*> pendingComponents_;
+    std::vector<EntityId> pendingObjects_;  // what waits for the end of the frame
+    std::vector<EntityId> pendingComponents_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<RunningRoutine> routines_;
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;

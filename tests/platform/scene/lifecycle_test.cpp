@@ -209,3 +209,29 @@ TEST_F(Lifecycle, TheSceneControllerBracketsTheWakingOfItsScene) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Asks, as it goes, for the destruction of another object that goes in the same batch.
+class Leaver : public Component {
+public:
+    static void Describe(Type<Leaver>&) {}
+    Ref<GameObject> other;
+    void Disabled() override {
+        if (other) Destroy(*other);
+    }
+};
+
+TEST_F(Lifecycle, ADestroyAskedForWhileItsTargetGoesInTheSameBatchIsHarmless) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    parent.AddComponent<Leaver>().other = &child;
+    child.AddComponent<Leaver>().other = &parent;
+    Add(child, "child");
+    Destroy(parent);
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(GameObject::Find("parent"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:Destroyed"), 1);
+}
+
+}  // namespace
