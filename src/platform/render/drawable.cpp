@@ -9,7 +9,9 @@ void Drawable::Describe(Type<Drawable>& type) {
         .Field("castShadows", &Drawable::castShadows)
         .Field("receiveShadows", &Drawable::receiveShadows)
         .Field("sortingOrder", &Drawable::sortingOrder)
-        .Property("visible", &Drawable::isVisible);
+        .Property("visible", &Drawable::isVisible)
+        .Property("boundsCenter", [](const Drawable& d) { return const_cast<Drawable&>(d).worldBounds().center; })
+        .Property("boundsSize", [](const Drawable& d) { return const_cast<Drawable&>(d).worldBounds().size(); });
 }
 
 Drawable::~Drawable() { RenderList<Drawable>::Remove(slot_); }

@@ -52,10 +52,10 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-    // Kept by the renderer.
-    bool visible_ = false;
-
 private:
+    friend class Renderer;
+
+    bool visible_ = false;
     ListSlot slot_;
     std::vector<bool> ownsInstance_;
 };

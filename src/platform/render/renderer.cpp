@@ -118,7 +118,8 @@ void Renderer::Render(const Surface& target) {
     glFrontFace(GL_CW);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) RenderList<Drawable>::at(i)->visible_ = false;
 
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (size_t i = 0; i < RenderList<Camera>::size(); ++i) cameras.push_back(RenderList<Camera>::at(i));
     std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
@@ -470,8 +471,8 @@ void Renderer::DrawTransparent(const Vec3& eye) {
     });
     immediate_.Clear();
     runs_.clear();
-    std::vector<MeshItem> meshes;
-    meshes.reserve(transparent_.size());
+    std::vector<MeshItem>& meshes = transparentMeshes_;
+    meshes.clear();
     for (TransparentItem& item : transparent_) {
         if (!item.drawable) {
             meshes.push_back(item.mesh);
