@@ -331,7 +331,8 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size, receiversLow_, receiversHigh_);
     shadowMap_.Prepare(size);
     DrawShadowCasters(fit.viewProjection, camera.cullingMask);
-    // Depth bias in map units: the caster side is pushed back by polygon offset, the receiver forward by this.
+    // Casters draw their back faces, so lit faces do not shadow themselves; receivers are moved towards the sun by
+    // the bias (no polygon offset: it costs a software renderer dearly).
     Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, -sun->shadowBias * fit.depthPerUnit));
     block.shadowMatrix = bias * fit.toTexture;
     block.shadowParams = {Math::Clamp01(sun->shadowStrength), 1.0f / static_cast<float>(size),
@@ -373,8 +374,6 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
     // Closed meshes cast from their back faces: half the triangles, and lit faces do not shadow themselves.
     SetCulling(true);
     glCullFace(GL_FRONT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
     ShaderProgram& program = shaders_.Get("shadow");
     UseProgram(program);
     glUniformMatrix4fv(program.Location("u_lightViewProj"), 1, GL_FALSE, &sunViewProjection[0][0]);
@@ -395,7 +394,6 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
         stats_.shadowTriangles += range.count / 3 * n;
         i = j;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
 
@@ -437,8 +435,7 @@ void Renderer::DrawMeshes(const std::vector<MeshItem>& items, size_t first, size
     const MeshItem& a = items[first];
     UseProgram(*a.program);
     BindMaterial(*a.program, *a.material, nullptr);
-    GLint receive = a.program->Location("u_receiveShadows");
-    if (receive >= 0) glUniform1f(receive, a.receiveShadows ? 1.0f : 0.0f);
+    a.program->SetFloat("u_receiveShadows", a.receiveShadows ? 1.0f : 0.0f);
     a.mesh->Prepare();
     VertexLayout::BindPlacements(instanceBuffer_.id, instanceOffset * kPlacementFloats * sizeof(float));
     const Mesh::Range& range = a.mesh->range(a.subMesh);
