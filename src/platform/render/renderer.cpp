@@ -156,8 +156,9 @@ void Renderer::Render(const Surface& target) {
 
     if (separate) {
         GLuint from = picture;
-        if (samples > 1 && (width != target.width || height != target.height)) {
-            // A multisampled picture resolves at its own size before it is stretched.
+        if (samples > 1) {
+            // A multisampled picture resolves into one of its own format and size before it goes to the target,
+            // whose format may differ (a window's).
             if (!resolve_ || resolve_->width() != width || resolve_->height() != height)
                 resolve_ = std::make_unique<OffscreenSurface>(width, height, 1);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
