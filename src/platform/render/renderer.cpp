@@ -231,6 +231,7 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
     }
     glDisable(GL_SCISSOR_TEST);
     DrawOpaque();
+    DrawSelfDrawn(eye);
     if (camera.clearFlags == CameraClear::Sky) DrawSky(glm::inverse(viewProjection));
     DrawTransparent(eye);
     if (toScreen) DrawDebugLines();
@@ -239,6 +240,7 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
 void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
     opaque_.clear();
     transparent_.clear();
+    selfDrawn_.clear();
     receiversLow_ = 1e30f;
     receiversHigh_ = -1e30f;
     Frustum frustum = camera.frustum();
@@ -253,6 +255,11 @@ void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
         ++stats_.visible;
         d->visible_ = true;
         float depth = glm::dot(box.center - eye, forward);
+        if (d->drawsItself()) {
+            Material* m = d->materialFor(0);
+            selfDrawn_.push_back({d, m ? m : defaultLit_.get()});
+            continue;
+        }
         if (d->immediate()) {
             Material* m = d->materialFor(0);
             if (!m) m = defaultUnlit_.get();
@@ -331,7 +338,7 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     int size = kShadowSize[quality];
     ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size, receiversLow_, receiversHigh_);
     shadowMap_.Prepare(size);
-    DrawShadowCasters(fit.viewProjection, camera.cullingMask);
+    DrawShadowCasters(fit.viewProjection, camera.cullingMask, eye);
     // Casters draw their back faces, so lit faces do not shadow themselves; receivers are moved towards the sun by
     // the bias (no polygon offset: it costs a software renderer dearly).
     Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, -sun->shadowBias * fit.depthPerUnit));
@@ -344,12 +351,12 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
 
 // --------------------------------------------------------------------------------------------------------- passes
 
-void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers) {
+void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye) {
     casters_.clear();
     Frustum frustum = Frustum::FromMatrix(sunViewProjection);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
-        if (d->immediate() || !d->castShadows) continue;
+        if (d->immediate() || d->drawsItself() || !d->castShadows) continue;
         int layer = d->gameObject().layer();
         if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
         if (!frustum.Intersects(d->worldBounds())) continue;
@@ -394,6 +401,17 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
         ++stats_.shadowDrawCalls;
         stats_.shadowTriangles += range.count / 3 * n;
         i = j;
+    }
+    for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
+        Drawable* d = RenderList<Drawable>::at(i);
+        if (!d->drawsItself() || !d->castShadows) continue;
+        int layer = d->gameObject().layer();
+        if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
+        if (!frustum.Intersects(d->worldBounds())) continue;
+        int triangles = d->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.shadowDrawCalls;
+        stats_.shadowTriangles += triangles;
     }
     glCullFace(GL_BACK);
 }
@@ -444,6 +462,19 @@ void Renderer::DrawMeshes(const std::vector<MeshItem>& items, size_t first, size
     glDrawElementsInstanced(range.mode, range.count, a.mesh->indexType(), reinterpret_cast<void*>(range.offset), n);
     ++stats_.drawCalls;
     if (range.mode == GL_TRIANGLES) stats_.triangles += range.count / 3 * n;
+}
+
+void Renderer::DrawSelfDrawn(const Vec3& eye) {
+    for (const SelfDrawn& item : selfDrawn_) {
+        ShaderProgram& program = ProgramFor(*item.material, item.material->mainTexture != nullptr);
+        UseProgram(program);
+        BindMaterial(program, *item.material, nullptr);
+        program.SetFloat("u_receiveShadows", item.drawable->receiveShadows ? 1.0f : 0.0f);
+        int triangles = item.drawable->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+    }
 }
 
 void Renderer::DrawSky(const Mat4& inverseViewProjection) {

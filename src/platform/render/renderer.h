@@ -89,14 +89,19 @@ private:
         Texture* texture;
         size_t firstIndex, indexCount;
     };
+    struct SelfDrawn {
+        Drawable* drawable;
+        Material* material;
+    };
     struct FrameBlock;
 
     void DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewport, bool toScreen);
     void Collect(Camera& camera, const Vec3& eye, const Vec3& forward);
     void PrepareLighting(Camera& camera, FrameBlock& block);
     float receiversLow_ = 0, receiversHigh_ = 0;
-    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers);
+    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye);
     void DrawOpaque();
+    void DrawSelfDrawn(const Vec3& eye);
     void DrawSky(const Mat4& inverseViewProjection);
     void DrawTransparent(const Vec3& eye);
     void DrawDebugLines();
@@ -138,6 +143,7 @@ private:
     };
     std::vector<Group> groups_;
     std::vector<TransparentItem> transparent_;
+    std::vector<SelfDrawn> selfDrawn_;
     std::vector<Run> runs_;
     std::vector<float> instances_;
     ImmediateGeometry immediate_;

@@ -17,8 +17,12 @@ class World;
 
 namespace Content {
 
+using Reader = std::function<std::optional<std::string>(const std::string& path)>;
+
 /// Where documents come from: the text of a resource path such as "templates/bandit.yaml", or nullopt.
-void SetReader(std::function<std::optional<std::string>(const std::string& path)> reader);
+void SetReader(Reader reader);
+/// A reader of the files under `folder` ("assets" reads "assets/templates/bandit.yaml").
+Reader FolderReader(std::string folder);
 
 /// The template of this asset name ("templates/enemies/bandit", read from that path plus ".yaml"), loaded on first
 /// use and then kept. Throws ContentError for missing or wrong content.
@@ -31,8 +35,10 @@ void BuildScene(const std::string& name, Scene& scene);
 void Install(World& world);
 
 /// A copy of a template or a live object, named after it with "(Clone)", under `parent` (or at the root of the active
-/// scene), awake unless it lands under an inactive parent.
+/// scene), awake unless it lands under an inactive parent. References inside the copied tree point at the copies;
+/// those outside it stay. The copy's root keeps the original's local placement, now relative to `parent`.
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+/// The same, placed at a world position and rotation.
 GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         Transform* parent = nullptr);
 

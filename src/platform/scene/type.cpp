@@ -77,11 +77,18 @@ std::string detail::TypeNameOf(const std::type_info& info) {
     return status == 0 && name ? std::string(name.get()) : std::string(info.name());
 }
 
-void ReadMembers(const TypeInfo& type, void* self, const YAML::Node& node, ReadContext& ctx) {
+const TypeInfo* detail::FindPlainType(std::string_view name, const TypeInfo& base) {
+    const TypeInfo* type = TypeInfo::Find(name);
+    if (!type || !type->canCreate() || type->isComponent() || !type->IsA(base)) return nullptr;
+    return type;
+}
+
+void ReadMembers(const TypeInfo& type, void* self, const YAML::Node& node, ReadContext& ctx, std::string_view skip) {
     if (node.IsNull()) return;
     if (!node.IsMap()) ctx.Fail(node, "expected a map of " + type.name() + " fields");
     for (const auto& entry : node) {
-        std::string key = entry.first.as<std::string>();
+        std::string key = detail::ScalarOf(entry.first, ctx);
+        if (!skip.empty() && key == skip) continue;
         const MemberInfo* member = type.FindMember(key);
         if (!member) ctx.Fail(entry.first, type.name() + " has no field " + key);
         if (!member->read) ctx.Fail(entry.first, type.name() + "." + key + " cannot be set");

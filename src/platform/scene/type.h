@@ -111,8 +111,9 @@ namespace detail {
 std::string TypeNameOf(const std::type_info& info);
 }
 
-/// Reads the members that a map names; an unknown name is an error.
-void ReadMembers(const TypeInfo& type, void* self, const YAML::Node& node, ReadContext& ctx);
+/// Reads the members that a map names; an unknown name is an error. A key equal to `skip` is passed over.
+void ReadMembers(const TypeInfo& type, void* self, const YAML::Node& node, ReadContext& ctx,
+                 std::string_view skip = {});
 std::string PrintMembers(const TypeInfo& type, const void* self);
 /// The path of an entity (an object, or an object and a component type), for printing references.
 std::string PrintRef(const Entity* entity);
@@ -259,6 +260,12 @@ concept Described = requires(Type<T>& type) {
     T::Describe(type);
 };
 
+/// A shared asset (a texture, a mesh) is written as its name; its own codec reads it.
+template <class T>
+concept NamedAsset = requires {
+    T::kAssetKind;
+};
+
 /// The table of T, described on first use.
 template <class T>
 const TypeInfo& TypeOf() {
@@ -284,14 +291,71 @@ const TypeInfo& TypeOf() {
     return *info;
 }
 
+namespace detail {
+/// The described plain type of this name that can be made and is a `base`; null when there is none.
+const TypeInfo* FindPlainType(std::string_view name, const TypeInfo& base);
+}  // namespace detail
+
 /// A plain instance of the described type of this name, as a B; null when there is no such type or it is no B.
 template <class B>
 std::shared_ptr<B> MakeByName(std::string_view name) {
-    const TypeInfo* type = TypeInfo::Find(name);
-    if (!type || !type->canCreate() || type->isComponent() || !type->IsA(TypeOf<B>())) return nullptr;
+    const TypeInfo* type = detail::FindPlainType(name, TypeOf<B>());
+    if (!type) return nullptr;
     std::shared_ptr<void> made = type->CreatePlain();
     return std::shared_ptr<B>(made, static_cast<B*>(type->Upcast(made.get(), TypeOf<B>())));
 }
+
+/// A described plain class held by pointer is written as a map of its fields with the name of its type under `type`:
+/// `{type: Wander, speed: 2}`; nothing or `none` is no object. Copies share the object, except one that holds
+/// references: re-pointing them gives the copy an object of its own, so the original keeps its targets.
+template <class B>
+struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B> && !NamedAsset<B>>> {
+    static constexpr bool mayHoldRefs = true;
+    static void Read(const YAML::Node& node, std::shared_ptr<B>& value, ReadContext& ctx) {
+        if (node.IsNull() || (node.IsScalar() && node.Scalar() == "none")) {
+            value = nullptr;
+            return;
+        }
+        const TypeInfo& base = TypeOf<B>();
+        if (!node.IsMap()) ctx.Fail(node, "expected a " + base.name() + " as {type: Name, field: value...}");
+        const YAML::Node& map = node;
+        const YAML::Node typeNode = map["type"];
+        if (!typeNode) ctx.Fail(node, "a " + base.name() + " needs the name of its type under type:");
+        std::string name = detail::ScalarOf(typeNode, ctx);
+        const TypeInfo* type = detail::FindPlainType(name, base);
+        if (!type) ctx.Fail(typeNode, "unknown type " + name + " (expected a kind of " + base.name() + ")");
+        // Made through the table, so that the fields are read into the most derived view.
+        std::shared_ptr<void> made = type->CreatePlain();
+        ReadMembers(*type, made.get(), node, ctx, "type");
+        value = std::shared_ptr<B>(made, static_cast<B*>(type->Upcast(made.get(), base)));
+    }
+    static std::string Print(const std::shared_ptr<B>& value) {
+        if (!value) return "none";
+        auto [type, self] = Actual(value);
+        std::string fields = PrintMembers(*type, self);
+        return "{type: " + type->name() + (fields.size() > 2 ? ", " + fields.substr(1) : "}");
+    }
+    static void Remap(std::shared_ptr<B>& value, const RemapTable& table) {
+        if (!value) return;
+        auto [type, self] = Actual(value);
+        if (!type || !type->hasRefs() || !type->canCreate()) return;
+        std::shared_ptr<void> copy = type->CreatePlain();
+        type->CopyFields(copy.get(), self);
+        type->RemapRefs(copy.get(), table);
+        value = std::shared_ptr<B>(copy, static_cast<B*>(type->Upcast(copy.get(), TypeOf<B>())));
+    }
+
+private:
+    /// The table of the object's own type and its view of it; a type that is not described stays unknown.
+    static std::pair<const TypeInfo*, void*> Actual(const std::shared_ptr<B>& value) {
+        if constexpr (std::is_polymorphic_v<B>) {
+            const TypeInfo* type = TypeInfo::Find(detail::TypeNameOf(typeid(*value)));
+            return {type, type ? dynamic_cast<void*>(value.get()) : nullptr};
+        } else {
+            return {&TypeOf<B>(), value.get()};
+        }
+    }
+};
 
 /// A described struct is read as a map of its fields; fields it does not name keep their values.
 template <class S>

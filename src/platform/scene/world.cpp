@@ -49,13 +49,8 @@ void World::SetSystem(Phase phase, std::function<void(float)> system) {
     systems_[static_cast<int>(phase)] = std::move(system);
 }
 
-template <class F>
-void World::Guard(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
-    }
+void World::LogHookError(Component& component, const char* hook, const std::exception& error) {
+    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
 }
 
 // ---------------------------------------------------------------------------------------------------------- frame
@@ -126,8 +121,13 @@ void World::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
     routines_.push_back({Ref<Component>(&owner), handle, 0, 0});
-    size_t index = routines_.size() - 1;
-    handle.resume();  // runs to its first wait at once
+    // Runs to its first wait at once; the entry of one that ends there is cleared with the others.
+    Resume(routines_.size() - 1, owner);
+}
+
+bool World::Resume(size_t index, Component& owner) {
+    Routine::Handle handle = routines_[index].handle;
+    handle.resume();  // may start further routines, which go to the end of the list
     RunningRoutine& r = routines_[index];
     auto& promise = handle.promise();
     if (promise.error) {
@@ -137,15 +137,15 @@ void World::StartRoutine(Component& owner, Routine routine) {
             Log::Error("{} ({} routine): {}", owner.gameObject().path(), owner.type().name(), error.what());
         }
     }
-    if (handle.done()) {
+    if (handle.done() || promise.error) {
         handle.destroy();
-        routines_.erase(routines_.begin() + static_cast<long>(index));
-        return;
+        r.handle = {};
+        return false;
     }
-    r.resumeAt =
-        promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-    r.readyFrame =
-        frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
+    const Wait& wait = promise.wait;
+    r.resumeAt = wait.kind == WaitKind::RealSeconds ? realtime_ + wait.amount : time_ + wait.amount;
+    r.readyFrame = frameCount_ + (wait.kind == WaitKind::Frames ? static_cast<uint64_t>(wait.amount) : 1);
+    return true;
 }
 
 void World::StopRoutines(const Component& owner) {
@@ -186,26 +186,7 @@ void World::RunRoutines(bool physicsStep) {
             continue;
         }
         if ((ending_ && owner->object_->scene() == active_) || !ResumeReady(r, physicsStep)) continue;
-        Routine::Handle handle = r.handle;
-        handle.resume();  // may start further routines, which go to the end of the list
-        RunningRoutine& after = routines_[i];
-        auto& promise = handle.promise();
-        if (promise.error) {
-            try {
-                std::rethrow_exception(promise.error);
-            } catch (const std::exception& error) {
-                Log::Error("{} ({} routine): {}", owner->gameObject().path(), owner->type().name(), error.what());
-            }
-        }
-        if (handle.done() || promise.error) {
-            handle.destroy();
-            after.handle = {};
-            continue;
-        }
-        after.resumeAt =
-            promise.wait.kind == WaitKind::RealSeconds ? realtime_ + promise.wait.amount : time_ + promise.wait.amount;
-        after.readyFrame =
-            frameCount_ + (promise.wait.kind == WaitKind::Frames ? static_cast<uint64_t>(promise.wait.amount) : 1);
+        Resume(i, *owner);
     }
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
 }
@@ -239,12 +220,19 @@ void World::Register(Component& c) {
 void World::Awaken(GameObject& root) { OnActivated(root); }
 
 void World::OnActivated(GameObject& object) {
-    if (!object.awake_ || object.dying_ || !object.activeInHierarchy()) return;
-    // Scene controllers wake last in their tree; their SceneWaking runs before anything else is created.
+    GameObject* one = &object;
+    Awaken(std::span<GameObject* const>(&one, 1));
+}
+
+void World::Awaken(std::span<GameObject* const> roots) {
+    auto wakes = [](const GameObject* root) { return root->awake_ && !root->dying_ && root->activeInHierarchy(); };
+    // Scene controllers wake last among the trees; their SceneWaking runs before anything else is created.
     std::vector<Component*> controllers;
-    CollectControllers(object, controllers);
+    for (GameObject* root : roots)
+        if (wakes(root)) CollectControllers(*root, controllers);
     for (Component* c : controllers) Guard(*c, "SceneWaking", [c] { c->SceneWaking(); });
-    WakeTree(object);
+    for (GameObject* root : roots)
+        if (wakes(root)) WakeTree(*root);
     for (Component* c : controllers) Wake(*c);
 }
 
@@ -433,23 +421,30 @@ void World::DestroyPending() {
 
         // Every Destroyed of the batch has run; now the references empty.
         std::vector<std::unique_ptr<GameObject>> freed;
+        std::vector<Scene*> scenes;  // whose roots go
         for (GameObject* o : batch) {
             if (!Entity::Find(o->id())) continue;
-            std::unique_ptr<GameObject> owned;
             if (Transform* parent = o->transform_.parent_) {
                 if (parent->gameObject().dying_) continue;  // goes with its parent
                 auto& list = parent->children_;
                 auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == o; });
-                owned = std::move(*it);
+                freed.push_back(std::move(*it));
                 list.erase(it);
-            } else if (Scene* scene = o->scene_) {
-                auto& list = scene->roots_;
-                auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == o; });
-                if (it == list.end()) continue;
-                owned = std::move(*it);
-                list.erase(it);
+            } else if (o->scene_ && std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) {
+                scenes.push_back(o->scene_);
             }
-            if (owned) freed.push_back(std::move(owned));
+        }
+        // One pass over each scene's roots, so that destroying many roots costs no more than the list is long.
+        for (Scene* scene : scenes) {
+            auto& roots = scene->roots_;
+            size_t kept = 0;
+            for (size_t i = 0; i < roots.size(); ++i) {
+                if (roots[i]->dying_)
+                    freed.push_back(std::move(roots[i]));
+                else
+                    roots[kept++] = std::move(roots[i]);
+            }
+            roots.resize(kept);
         }
         for (auto& o : freed) Bury(*o);
         for (Component* c : loose) c->dead_ = true;

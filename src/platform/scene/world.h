@@ -4,14 +4,17 @@
 // loads, and drawing when asked. It owns every scene, the template store and the persistent objects. One world is
 // current at a time; tests make their own.
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/log.h"
 #include "platform/core/ref.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
@@ -75,6 +78,8 @@ public:
     // Life of objects.
     /// Runs Created and Enabled, component by component, parents first, over a tree that has just been built.
     void Awaken(GameObject& root);
+    /// The same over the roots of a scene, in order; a scene controller on any of them brackets them all.
+    void Awaken(std::span<GameObject* const> roots);
     void Destroy(GameObject& object, float delay);
     void Destroy(Component& component, float delay);
     void DontDestroyOnLoad(GameObject& object);
@@ -103,9 +108,16 @@ public:
     void OnTagChanged(GameObject& object, const std::string& oldTag);
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
-    /// Runs a hook with errors caught and logged with the object's path.
+    /// Runs a hook with errors caught and logged with the object's path: a component that throws does not stop the
+    /// frame.
     template <class F>
-    void Guard(Component& component, const char* hook, F&& call);
+    static void Guard(Component& component, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            LogHookError(component, hook, error);
+        }
+    }
 
 private:
     struct RunningRoutine {
@@ -120,6 +132,7 @@ private:
         double at;
     };
 
+    static void LogHookError(Component& component, const char* hook, const std::exception& error);
     void Register(Component& component);
     void MarkAwake(GameObject& object);
     void CollectControllers(GameObject& object, std::vector<Component*>& out);
@@ -131,6 +144,8 @@ private:
     void RunPass(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
     void RunRoutines(bool physicsStep);
     bool ResumeReady(RunningRoutine& routine, bool physicsStep);
+    /// Resumes the routine at `index`; false when it has ended.
+    bool Resume(size_t index, Component& owner);
     void DestroyPending();
     void Teardown(GameObject& object);
     void TeardownComponent(Component& component);
