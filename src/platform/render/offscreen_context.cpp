@@ -16,6 +16,13 @@ std::string EglError() { return fmt::format("EGL error 0x{:x}", eglGetError()); 
 
 }  // namespace
 
+// The EGL display is never terminated: that would unload the driver, which keeps a few allocations of its own for
+// the life of the process. With the driver loaded, the leak checker of sanitizer builds can tell them apart and
+// leave them out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libglapi.so\n";
+}
+
 OffscreenContext::OffscreenContext() {
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
@@ -57,7 +64,5 @@ void OffscreenContext::Release() {
         eglDestroyContext(display_, context_);
         context_ = nullptr;
     }
-    // The display stays initialised for the rest of the process (eglInitialize on it again is a no-op):
-    // terminating it would unload the driver, which then loads again, set-up and all, for the next context.
     display_ = nullptr;
 }
