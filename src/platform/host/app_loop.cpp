@@ -71,21 +71,34 @@ void AppLoop::Start() {
 
 void AppLoop::Step() {
     if (!world_) throw std::logic_error("the app loop has not started");
+    float seconds = clock_->NextFrame(world_->targetFrameRate);
+    if (inputSource_) inputSource_();
     Input::BeginFrame();
-    world_->Frame(clock_->NextFrame(world_->targetFrameRate));
+    world_->Frame(seconds);
 }
 
 void AppLoop::Run() {
     while (!quitAsked()) Step();
-    if (int number = signal()) Log::Info("Quitting on signal {}", number);
+    if (int number = signal())
+        Log::Info("Quitting on signal {}", number);
+    else if (!endReason_.empty())
+        Log::Info("Quitting: {}", endReason_);
     Quit();
 }
 
-void AppLoop::Quit() {
-    if (world_ && !world_->quitting()) world_->Quit();
+void AppLoop::End(std::string reason) {
+    if (endReason_.empty()) endReason_ = reason.empty() ? "the host ended the run" : std::move(reason);
 }
 
-bool AppLoop::quitAsked() const { return caughtSignal != 0 || (config_.quitOnRequest && quitRequests_ > 0); }
+void AppLoop::Quit() {
+    if (!world_ || world_->quitting()) return;
+    world_->Quit();
+    Log::Info("Quit: the quit hooks have run");
+}
+
+bool AppLoop::quitAsked() const {
+    return caughtSignal != 0 || !endReason_.empty() || (config_.quitOnRequest && quitRequests_ > 0);
+}
 
 int AppLoop::signal() const { return caughtSignal; }
 
