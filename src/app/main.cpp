@@ -43,18 +43,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::optional<Desktop> desktop;
-    if (!headless) {
-        try {
-            desktop.emplace(desktopOptions);
-        } catch (const DisplayError& error) {
-            std::fprintf(stderr, "Quillmoor needs a display with OpenGL ES 3.0: %s\n", error.what());
-            return 1;
-        }
-    }
-
     try {
         AppLoop loop(AppConfig{GameSetup::BuildList(), scene, true}, std::make_unique<RealFrameClock>());
+        // The window opens before the first scene, which may ask for the screen's size.
+        std::optional<Desktop> desktop;
+        if (!headless) {
+            try {
+                desktop.emplace(desktopOptions);
+            } catch (const DisplayError& error) {
+                std::fprintf(stderr, "Quillmoor needs a display with OpenGL ES 3.0: %s\n", error.what());
+                return 1;
+            }
+        }
         loop.Start();
         if (desktop) desktop->Attach(loop);
         loop.Run();

@@ -39,12 +39,15 @@ void RestoreSignals() {
 AppLoop::AppLoop(AppConfig config, std::unique_ptr<FrameClock> clock)
     : config_(std::move(config)), clock_(std::move(clock)) {
     if (!clock_) throw std::invalid_argument("the app loop needs a frame clock");
+    // From here on, before a window opens, so that no signal can find the default action (or, for a program started
+    // in the background, SIGINT ignored).
+    InstallSignals();
 }
 
 AppLoop::~AppLoop() {
     Quit();
     world_.reset();
-    if (signalsInstalled_) RestoreSignals();
+    RestoreSignals();
 }
 
 void AppLoop::Start() {
@@ -61,8 +64,6 @@ void AppLoop::Start() {
     AnimationSystem::Install(*world_);
     world_->SetBuildList(config_.buildList);
     world_->onQuitRequested.Add(nullptr, [this] { OnQuitRequested(); });
-    InstallSignals();
-    signalsInstalled_ = true;
 
     world_->LoadScene(first);
     world_->Frame(0);

@@ -28,6 +28,7 @@ struct AppConfig {
 
 class AppLoop {
 public:
+    /// Handles SIGINT and SIGTERM from here on, until destroyed.
     AppLoop(AppConfig config, std::unique_ptr<FrameClock> clock);
     ~AppLoop();
     AppLoop(const AppLoop&) = delete;
@@ -70,5 +71,4 @@ private:
     std::function<void()> inputSource_;
     std::string endReason_;
     int quitRequests_ = 0;
-    bool signalsInstalled_ = false;
 };

@@ -49,7 +49,11 @@ Window::Video::Video() {
     }
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last part of SDL to go takes SDL's own connections (the session bus) with it.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
 
 Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
