@@ -36,6 +36,7 @@ void DescribeTypes() {
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
+std::filesystem::path BakedAssetsFolder() { return QM_BAKED_ASSETS; }
 
 void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays) {
     for (const auto& folder : overlays)
@@ -45,6 +46,8 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
         throw std::runtime_error("there is no assets folder at " + assets.string());
     Resources::ClearRoots();
     Resources::AddRoot(assets);
+    // What the build baked from the sources (sprites, sounds, fonts) stands beside them.
+    if (std::filesystem::is_directory(BakedAssetsFolder())) Resources::AddRoot(BakedAssetsFolder());
     for (const auto& folder : overlays) Resources::AddRoot(folder);
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
