@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window under a virtual X server: it opens its window and draws it, takes a key and a click, and
-# quits through its quit hooks with status 0 when the window is closed, on SIGTERM and on SIGINT. Without a display it
-# says so in one sentence and fails. Skipped (status 77) when Xvfb or xdotool is missing, except under CI.
+# quits through its quit hooks with status 0 when the window is closed, on SIGTERM and on SIGINT. Without a display,
+# or with one that has no OpenGL ES 3, it says so in one sentence and fails. Skipped (status 77) when Xvfb or xdotool is missing, except under CI.
 # Usage: window_test.sh GAME CLOSE_WINDOW OUTPUT_FOLDER
 set -uo pipefail
 
@@ -140,6 +140,15 @@ session() {
 }
 
 for ending in close sigterm sigint; do session "$ending"; done
+
+# A display that offers only OpenGL ES 2 (Mesa's override): one clear sentence and a failing status.
+message=$(MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data-dir "$out/data" 2>&1 >/dev/null)
+status=$?
+if ((status == 0)) || ! grep -q "^Quillmoor needs a display with OpenGL ES 3.0: " <<<"$message"; then
+    fail "with OpenGL ES 2 only the game exited $status saying: $message"
+else
+    echo "ok: with OpenGL ES 2 only: exit $status, $(grep '^Quillmoor' <<<"$message")"
+fi
 
 if ((failures)); then
     echo "window test: $failures failed"
