@@ -51,7 +51,6 @@ public:
     Screen::Size DisplaySize() const;
     /// The context's version, such as "OpenGL ES 3.2 Mesa 22.3.6".
     const std::string& glVersion() const { return glVersion_; }
-    Uint32 id() const { return SDL_GetWindowID(window_.get()); }
 
     /// Clears the whole drawable to a colour (and its depth to the far plane).
     void Clear(ClearColour colour);
