@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/content.h"
-#include "platform/scene/lifetime.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
@@ -23,10 +23,10 @@ const std::vector<std::string>& BuildList() {
 }
 
 void DescribeTypes() {
+    Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();
     TypeOf<Spinner>();
-    TypeOf<Lifetime>();
     TypeOf<SphereCollider>();
     TypeOf<BoxCollider>();
     TypeOf<MeshCollider>();
