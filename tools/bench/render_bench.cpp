@@ -122,7 +122,8 @@ void RenderFrame(benchmark::State& state) {
     state.counters["culled"] = stats.culled;
     Quality::SetLevel(0);
 }
-// The CPU column is the work of every thread (the software renderer's are many) per frame.
+// The CPU column is the calling thread's time per frame: with a software renderer, the vertex work and the floor of a
+// frame's time; its rasterising threads run beside it.
 BENCHMARK(RenderFrame)
     ->ArgNames({"quality", "shadows", "interface"})
     ->Args({0, 1, 1})
@@ -131,7 +132,6 @@ BENCHMARK(RenderFrame)
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MeasureProcessCPUTime()
     ->MinTime(2.0);
 
 }  // namespace

@@ -9,7 +9,9 @@ void Drawable::Describe(Type<Drawable>& type) {
         .Field("castShadows", &Drawable::castShadows)
         .Field("receiveShadows", &Drawable::receiveShadows)
         .Field("sortingOrder", &Drawable::sortingOrder)
-        .Property("visible", &Drawable::isVisible);
+        .Property("visible", &Drawable::isVisible)
+        .Property("boundsCenter", [](const Drawable& d) { return const_cast<Drawable&>(d).worldBounds().center; })
+        .Property("boundsSize", [](const Drawable& d) { return const_cast<Drawable&>(d).worldBounds().size(); });
 }
 
 Drawable::~Drawable() { RenderList<Drawable>::Remove(slot_); }
@@ -23,7 +25,13 @@ Material& Drawable::material(size_t index) {
     if (ownsInstance_.size() <= index) ownsInstance_.resize(index + 1, false);
     if (!ownsInstance_[index]) {
         auto& shared = sharedMaterials[index];
-        shared = shared ? shared->Clone() : std::make_shared<Material>();
+        if (shared) {
+            shared = shared->Clone();
+        } else {
+            // What the renderer draws with when there is no material: lit for meshes, blended unlit for the rest.
+            shared = std::make_shared<Material>(immediate() ? "unlit" : "lit");
+            if (immediate()) shared->blend = BlendMode::Alpha;
+        }
         ownsInstance_[index] = true;
     }
     return *sharedMaterials[index];

@@ -25,8 +25,8 @@ public:
     /// Order among transparent things; higher draws later (over lower).
     int sortingOrder = 0;
 
-    /// This renderer's own instance of material `index`, made from the shared one on first use (a default lit
-    /// material when there is none).
+    /// This renderer's own instance of material `index`, made from the shared one on first use (when there is
+    /// none, from the one the renderer would draw with).
     Material& material(size_t index = 0);
     const std::shared_ptr<Material>& sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -63,10 +63,10 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-    // Kept by the renderer.
-    bool visible_ = false;
-
 private:
+    friend class Renderer;
+
+    bool visible_ = false;
     ListSlot slot_;
     std::vector<bool> ownsInstance_;
 };

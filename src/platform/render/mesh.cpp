@@ -117,6 +117,7 @@ void Mesh::Clear() {
 
 void Mesh::SetVertices(std::span<const Vec3> vertices) {
     vertices_.assign(vertices.begin(), vertices.end());
+    RecalculateBounds();
     Changed();
 }
 void Mesh::SetNormals(std::span<const Vec3> normals) {

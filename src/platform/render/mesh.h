@@ -41,6 +41,7 @@ public:
     /// Empties the mesh (vertices, indices, one empty sub-mesh), keeping its capacity.
     void Clear();
 
+    /// Replaces the vertices and recalculates the bounds.
     void SetVertices(std::span<const Vec3> vertices);
     void SetNormals(std::span<const Vec3> normals);
     void SetUVs(std::span<const Vec2> uvs);

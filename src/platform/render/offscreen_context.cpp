@@ -12,12 +12,16 @@
 
 namespace {
 
-// One EGL display serves every offscreen context; it is terminated when the last one goes.
-int displayUsers = 0;
-
 std::string EglError() { return fmt::format("EGL error 0x{:x}", eglGetError()); }
 
 }  // namespace
+
+// The EGL display is never terminated: that would unload the driver, which keeps a few allocations of its own for
+// the life of the process. With the driver loaded, the leak checker of sanitizer builds can tell them apart and
+// leave them out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libglapi.so\n";
+}
 
 OffscreenContext::OffscreenContext() {
     auto getPlatformDisplay =
@@ -27,7 +31,6 @@ OffscreenContext::OffscreenContext() {
     EGLint major = 0, minor = 0;
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor))
         throw RenderError("Cannot draw without a window: no surfaceless EGL display (" + EglError() + ").");
-    ++displayUsers;
     display_ = display;
     const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     if (!extensions || !std::strstr(extensions, "EGL_KHR_surfaceless_context")) {
@@ -61,8 +64,5 @@ void OffscreenContext::Release() {
         eglDestroyContext(display_, context_);
         context_ = nullptr;
     }
-    if (display_) {
-        if (--displayUsers == 0) eglTerminate(display_);
-        display_ = nullptr;
-    }
+    display_ = nullptr;
 }

@@ -118,7 +118,8 @@ void Renderer::Render(const Surface& target) {
     glFrontFace(GL_CW);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) RenderList<Drawable>::at(i)->visible_ = false;
 
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (size_t i = 0; i < RenderList<Camera>::size(); ++i) cameras.push_back(RenderList<Camera>::at(i));
     std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
@@ -155,8 +156,9 @@ void Renderer::Render(const Surface& target) {
 
     if (separate) {
         GLuint from = picture;
-        if (samples > 1 && (width != target.width || height != target.height)) {
-            // A multisampled picture resolves at its own size before it is stretched.
+        if (samples > 1) {
+            // A multisampled picture resolves into one of its own format and size before it goes to the target,
+            // whose format may differ (a window's).
             if (!resolve_ || resolve_->width() != width || resolve_->height() != height)
                 resolve_ = std::make_unique<OffscreenSurface>(width, height, 1);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
@@ -337,7 +339,8 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size, receiversLow_, receiversHigh_);
     shadowMap_.Prepare(size);
     DrawShadowCasters(fit.viewProjection, camera.cullingMask, eye);
-    // Depth bias in map units: the caster side is pushed back by polygon offset, the receiver forward by this.
+    // Casters draw their back faces, so lit faces do not shadow themselves; receivers are moved towards the sun by
+    // the bias (no polygon offset: it costs a software renderer dearly).
     Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, -sun->shadowBias * fit.depthPerUnit));
     block.shadowMatrix = bias * fit.toTexture;
     block.shadowParams = {Math::Clamp01(sun->shadowStrength), 1.0f / static_cast<float>(size),
@@ -379,8 +382,6 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
     // Closed meshes cast from their back faces: half the triangles, and lit faces do not shadow themselves.
     SetCulling(true);
     glCullFace(GL_FRONT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
     ShaderProgram& program = shaders_.Get("shadow");
     UseProgram(program);
     glUniformMatrix4fv(program.Location("u_lightViewProj"), 1, GL_FALSE, &sunViewProjection[0][0]);
@@ -412,7 +413,6 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
         ++stats_.shadowDrawCalls;
         stats_.shadowTriangles += triangles;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }
 
@@ -454,8 +454,7 @@ void Renderer::DrawMeshes(const std::vector<MeshItem>& items, size_t first, size
     const MeshItem& a = items[first];
     UseProgram(*a.program);
     BindMaterial(*a.program, *a.material, nullptr);
-    GLint receive = a.program->Location("u_receiveShadows");
-    if (receive >= 0) glUniform1f(receive, a.receiveShadows ? 1.0f : 0.0f);
+    a.program->SetFloat("u_receiveShadows", a.receiveShadows ? 1.0f : 0.0f);
     a.mesh->Prepare();
     VertexLayout::BindPlacements(instanceBuffer_.id, instanceOffset * kPlacementFloats * sizeof(float));
     const Mesh::Range& range = a.mesh->range(a.subMesh);
@@ -470,8 +469,7 @@ void Renderer::DrawSelfDrawn(const Vec3& eye) {
         ShaderProgram& program = ProgramFor(*item.material, item.material->mainTexture != nullptr);
         UseProgram(program);
         BindMaterial(program, *item.material, nullptr);
-        GLint receive = program.Location("u_receiveShadows");
-        if (receive >= 0) glUniform1f(receive, item.drawable->receiveShadows ? 1.0f : 0.0f);
+        program.SetFloat("u_receiveShadows", item.drawable->receiveShadows ? 1.0f : 0.0f);
         int triangles = item.drawable->DrawSelf(eye);
         if (triangles <= 0) continue;
         ++stats_.drawCalls;
@@ -502,8 +500,8 @@ void Renderer::DrawTransparent(const Vec3& eye) {
     });
     immediate_.Clear();
     runs_.clear();
-    std::vector<MeshItem> meshes;
-    meshes.reserve(transparent_.size());
+    std::vector<MeshItem>& meshes = transparentMeshes_;
+    meshes.clear();
     for (TransparentItem& item : transparent_) {
         if (!item.drawable) {
             meshes.push_back(item.mesh);

@@ -135,7 +135,8 @@ private:
         ShaderProgram* program;
     };
     std::vector<ProgramVariant> variants_;
-    std::vector<MeshItem> opaque_, ordered_, casters_;
+    std::vector<Camera*> cameras_;
+    std::vector<MeshItem> opaque_, ordered_, casters_, transparentMeshes_;
     struct Group {
         size_t first, count;
         float depth;

@@ -16,11 +16,19 @@ ShaderProgram::Entry& ShaderProgram::Find(std::string_view name) {
     for (Entry& e : entries_)
         if (e.name == name) return e;
     std::string key(name);
-    entries_.push_back({key, glGetUniformLocation(id_, key.c_str()), -1});
+    entries_.push_back({key, glGetUniformLocation(id_, key.c_str()), -1, 0, false});
     return entries_.back();
 }
 
 GLint ShaderProgram::Location(std::string_view name) { return Find(name).location; }
+
+void ShaderProgram::SetFloat(std::string_view name, float value) {
+    Entry& e = Find(name);
+    if (e.location < 0 || (e.set && e.value == value)) return;
+    glUniform1f(e.location, value);
+    e.value = value;
+    e.set = true;
+}
 
 int ShaderProgram::Unit(std::string_view sampler) {
     Entry& e = Find(sampler);

@@ -23,12 +23,16 @@ public:
     GLint Location(std::string_view name);
     /// The texture unit of a sampler, given out on first use; -1 when the program has no such sampler.
     int Unit(std::string_view sampler);
+    /// Sets a float uniform of the program in use, unless it holds that value already.
+    void SetFloat(std::string_view name, float value);
 
 private:
     struct Entry {
         std::string name;
         GLint location;
         int unit;
+        float value;
+        bool set;
     };
     Entry& Find(std::string_view name);
 

@@ -125,17 +125,25 @@ protected:
 TEST_F(Look, AVoxelSceneIsWarmInTheSunCoolInTheShadeAndFoggedFarAway) {
     Build();
     OffscreenSurface big(1280, 720);
-    renderer.Render(big.surface());
-    Image image = renderer.ReadPixels();
-    if (const char* keep = std::getenv("QM_RENDER_SHOT")) image.SavePng(keep);
+    for (int quality = 0; quality < Quality::kLevels; ++quality) {
+        Quality::SetLevel(quality);
+        RenderList<Light>::at(0)->shadows = quality == 0 ? LightShadows::Hard : LightShadows::Soft;
+        renderer.Render(big.surface());
+        Image image = renderer.ReadPixels();
+        if (const char* keep = std::getenv("QM_RENDER_SHOT")) {
+            std::filesystem::path file(keep);
+            if (quality > 0) file.replace_filename(file.stem().string() + "-quality1" + file.extension().string());
+            image.SavePng(file);
+        }
 
-    // The sunny board near the hero is warm; the far end of the view has turned to fog.
-    Color32 board = At(image, *camera, {1.5f, 0, -1.5f});
-    EXPECT_GT(board.g, board.b + 60);
-    auto fogginess = [](Color32 c) { return std::abs(c.r - 199) + std::abs(c.g - 229) + std::abs(c.b - 219); };
-    Color32 far = image.at(640, 4);
-    EXPECT_LT(fogginess(far) * 3, fogginess(board) * 2);
-    EXPECT_LE(renderer.stats().drawCalls, 250);
+        // The sunny board near the hero is warm, the shadowed one cooler; the far end of the view is fogged.
+        Color32 board = At(image, *camera, {1.5f, 0, -1.5f});
+        EXPECT_GT(board.g, board.b + 60);
+        auto fogginess = [](Color32 c) { return std::abs(c.r - 199) + std::abs(c.g - 229) + std::abs(c.b - 219); };
+        Color32 far = image.at(640, 4);
+        EXPECT_LT(fogginess(far) * 3, fogginess(board) * 2);
+        EXPECT_LE(renderer.stats().drawCalls, 250);
+    }
 }
 
 }  // namespace
