@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/asset_loaders.h"
 #include "platform/scene/content.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
@@ -33,6 +34,7 @@ void DescribeTypes() {
     TypeOf<Rigidbody>();
     TypeOf<Animation>();
     TypeOf<Animator>();
+    DescribeDrawingTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
@@ -51,6 +53,7 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     for (const auto& folder : overlays) Resources::AddRoot(folder);
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
+    RenderAssets::InstallLoaders();
     Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
     Preferences::Load();
 }

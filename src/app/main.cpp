@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -23,10 +25,14 @@ int main(int argc, char** argv) {
         "Ctrl-C (SIGINT) or SIGTERM."};
     cli.set_version_flag("--version", std::string("quillmoor ") + QM_VERSION);
     std::string dataDir, assets = GameSetup::SourceAssetsFolder().string(), scene;
+    std::vector<std::string> content;
     DesktopOptions desktopOptions;
     bool headless = false;
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the settings override")->type_name("DIR");
     cli.add_option("--assets", assets, "Folder of the game's content")->type_name("DIR")->capture_default_str();
+    cli.add_option("--content", content, "Folder of more scenes and templates, read ahead of the assets (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false);
     cli.add_flag("--fullscreen", desktopOptions.fullScreen, "Fill the screen");
     cli.add_flag("--log-input", desktopOptions.logInput, "Log every key, button and touch as it reaches the game");
     cli.add_flag("--headless", headless, "Play without a window, drawing nothing, until SIGINT or SIGTERM");
@@ -37,7 +43,8 @@ int main(int argc, char** argv) {
         if (!dataDir.empty()) DataFolder::Set(dataDir);
         Random::Seed(std::random_device{}());
         GameSetup::DescribeTypes();
-        GameSetup::UseContent(assets);
+        GameSetup::UseContent(assets, {content.begin(), content.end()});
+        desktopOptions.shaderFolder = std::filesystem::path(assets) / "shaders";
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillmoor: %s\n", error.what());
         return 1;

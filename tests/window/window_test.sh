@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window under a virtual X server: it opens its window and draws it, takes a key and a click, and
+# The game in a real window under a virtual X server: it opens its window and draws a test scene in it (a sky and a
+# turning frame of coloured lines, from content/), takes a key and a click, and
 # quits through its quit hooks with status 0 when the window is closed, on SIGTERM and on SIGINT. Without a display,
 # or with one that has no OpenGL ES 3, it says so in one sentence and fails. Skipped (status 77) when Xvfb or xdotool is missing, except under CI.
 # Usage: window_test.sh GAME CLOSE_WINDOW OUTPUT_FOLDER
@@ -75,7 +76,7 @@ wait_for_exit() {
 # One session: start the game, check its window, end it in the given way, check how it ended.
 session() {
     local ending=$1 log="$out/$1.log"
-    "$game" --log-input --data-dir "$out/data" >"$log" 2>&1 &
+    "$game" --log-input --data-dir "$out/data" --content "$(dirname "$0")/content" window >"$log" 2>&1 &
     local pid=$!
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmoor$' | head -1)
@@ -107,10 +108,13 @@ session() {
         wait_for_line "$log" 5 "Input: mouse button 0 down at (100, 620)" || fail "the click did not arrive at (100, 620)"
 
         import -window root "$out/window.png"
-        local centre
+        local centre colours
         centre=$(convert "$out/window.png" -format '%[pixel:p{640,360}]' info:)
-        [[ "$centre" == "srgb(29,27,51)" ]] || fail "the window's centre is $centre, not the ink colour srgb(29,27,51)"
-        echo "ok: screenshot $out/window.png, centre $centre"
+        colours=$(convert "$out/window.png" -format '%k' info:)
+        # The scene's horizon colour inside the frame, and the frame's blend of colours around it.
+        [[ "$centre" == "srgb(242,217,160)" ]] || fail "the window's centre is $centre, not the sky's srgb(242,217,160)"
+        ((colours >= 20)) || fail "the window shows $colours colours: the coloured lines are missing"
+        echo "ok: screenshot $out/window.png: centre $centre, $colours colours"
     fi
     local expected
     case $ending in

@@ -2,13 +2,13 @@
 
 #include "platform/host/app_loop.h"
 #include "platform/input/input.h"
+#include "platform/render/gl.h"
+#include "platform/render/renderer.h"
+#include "platform/render/surface.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
 namespace {
-
-/// The ink of the game's palette, #1d1b33.
-constexpr ClearColour ink{0x1d / 255.0f, 0x1b / 255.0f, 0x33 / 255.0f};
 
 WindowOptions WindowFor(const DesktopOptions& options) {
     WindowOptions window;
@@ -19,12 +19,19 @@ WindowOptions WindowFor(const DesktopOptions& options) {
 }  // namespace
 
 Desktop::Desktop(const DesktopOptions& options) : options_(options), window_(WindowFor(options)) {
+    context_ = std::make_unique<GlContextScope>();
+    renderer_ = std::make_unique<Renderer>(options.shaderFolder);
     WindowGeometry geometry = window_.Measure();
     Input::SetScreen(geometry.pixelWidth, geometry.pixelHeight, geometry.dpi);
     Screen::SetDisplaySize(window_.DisplaySize());
 }
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+    // The pump's gamepads, then what was drawn with the context, before the window takes the context with it.
+    pump_.reset();
+    renderer_.reset();
+    context_.reset();
+}
 
 void Desktop::Attach(AppLoop& loop) {
     pump_.emplace(
@@ -34,6 +41,8 @@ void Desktop::Attach(AppLoop& loop) {
 }
 
 void Desktop::Draw() {
-    window_.Clear(ink);
+    // The window's pixels, not its points; the renderer draws the 3D picture at the resolution scale of them.
+    WindowGeometry geometry = window_.Measure();
+    renderer_->Render(Surface{0, geometry.pixelWidth, geometry.pixelHeight, window_.hasDepth()});
     window_.Present();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/input/input.h"
+#include "platform/render/quality.h"
 
 namespace {
 
@@ -19,9 +20,15 @@ Size DisplaySize() {
     return {Input::ScreenWidth(), Input::ScreenHeight()};
 }
 
-void SetDisplaySize(Size size) { display = size; }
+void SetDisplaySize(Size size) {
+    display = size;
+    if (requested) Quality::SetResolutionScale(ResolutionScale());
+}
 
-void SetResolution(Size size, bool /*fullScreen*/) { requested = size; }
+void SetResolution(Size size, bool /*fullScreen*/) {
+    requested = size;
+    Quality::SetResolutionScale(ResolutionScale());
+}
 
 Size resolution() { return requested.value_or(DisplaySize()); }
 

@@ -15,7 +15,8 @@ Size DisplaySize();
 /// Set by the host when it opens its window.
 void SetDisplaySize(Size size);
 
-/// Asks for the game to be drawn at `size`. On a desktop, full screen or not is the user's choice and stays.
+/// Asks for the game to be drawn at `size`, which sets the renderer's resolution scale. On a desktop, full screen or
+/// not is the user's choice and stays.
 void SetResolution(Size size, bool fullScreen);
 /// The last resolution asked for; the display's size when none was.
 Size resolution();

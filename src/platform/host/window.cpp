@@ -1,21 +1,12 @@
 #include "platform/host/window.h"
 
-#include <GLES3/gl3.h>
-
 #include <string_view>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/render/gl.h"
 
 namespace {
-
-/// A GL function of the current context, by name.
-template <class F>
-F GlFunction(F, const char* name) {
-    auto function = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-    if (!function) throw DisplayError(std::string("the OpenGL ES driver has no ") + name);
-    return function;
-}
 
 /// What the environment says of displays, for an error.
 std::string DisplaysNamed() {
@@ -75,13 +66,14 @@ Window::Window(const WindowOptions& options) {
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         throw DisplayError(std::string("the display gives no OpenGL ES 3.0 context (") + SDL_GetError() + ")");
-    auto getString = GlFunction(&glGetString, "glGetString");
-    const auto* version = reinterpret_cast<const char*>(getString(GL_VERSION));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     glVersion_ = version ? version : "";
     // "OpenGL ES 3.x ...": what the context is, whatever was asked for.
     if (!std::string_view(glVersion_).starts_with("OpenGL ES 3."))
         throw DisplayError("the display gives " + (glVersion_.empty() ? std::string("no GL version") : glVersion_) +
                            " where OpenGL ES 3.0 is needed");
+    int depthBits = 0;
+    hasDepth_ = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits > 0;
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("The display's refresh does not pace frames: {}", SDL_GetError());
 
     WindowGeometry geometry = Measure();
@@ -105,16 +97,6 @@ Screen::Size Window::DisplaySize() const {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return {};
     return {mode.w, mode.h};
-}
-
-void Window::Clear(ClearColour colour) {
-    static const auto viewport = GlFunction(&glViewport, "glViewport");
-    static const auto clearColor = GlFunction(&glClearColor, "glClearColor");
-    static const auto clear = GlFunction(&glClear, "glClear");
-    WindowGeometry geometry = Measure();
-    viewport(0, 0, geometry.pixelWidth, geometry.pixelHeight);
-    clearColor(colour.red, colour.green, colour.blue, 1);
-    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }

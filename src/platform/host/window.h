@@ -32,11 +32,6 @@ struct WindowGeometry {
     float dpi = 0;
 };
 
-/// A colour of the frame that the window clears to, 0..1 each.
-struct ClearColour {
-    float red = 0, green = 0, blue = 0;
-};
-
 class Window {
 public:
     /// Opens the window and makes its context current, with the display's refresh pacing the frames where it can.
@@ -51,9 +46,9 @@ public:
     Screen::Size DisplaySize() const;
     /// The context's version, such as "OpenGL ES 3.2 Mesa 22.3.6".
     const std::string& glVersion() const { return glVersion_; }
+    /// Whether the window's own framebuffer has a depth buffer.
+    bool hasDepth() const { return hasDepth_; }
 
-    /// Clears the whole drawable to a colour (and its depth to the far plane).
-    void Clear(ClearColour colour);
     /// Shows what was drawn since the last Present.
     void Present();
 
@@ -75,4 +70,5 @@ private:
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
     std::unique_ptr<void, DeleteContext> context_;
     std::string glVersion_;
+    bool hasDepth_ = false;
 };

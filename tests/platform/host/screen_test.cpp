@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
+#include "platform/render/quality.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST(Screen, AResolutionScalesThe3DPictureByItsShareOfTheDisplay) {
         EXPECT_FLOAT_EQ(Screen::ResolutionScale(), c.scale)
             << c.asked.width << "x" << c.asked.height << " on " << c.display.width << "x" << c.display.height;
         EXPECT_EQ(Screen::resolution(), c.asked);
+        EXPECT_FLOAT_EQ(Quality::ResolutionScale(), c.scale) << "the renderer draws at that scale";
     }
     // Without a display of its own (the drive tool), the input screen stands for it.
     Screen::SetDisplaySize({});
