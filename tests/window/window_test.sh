@@ -37,9 +37,10 @@ if ! $inside; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --inside "$game" "$closer" "$out"
 fi
 
-# For the sanitizer build: full stacks, so that the libraries' own leaks can be told from the game's.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/leaks.supp"
+# In the sanitizer build, no leak check at the end of a session: the window's libraries leave allocations behind (the
+# session bus library's buffers, Mesa's driver's set-up, whose code is unloaded before the check and so has no name)
+# that the checker cannot tell from the game's. The unit tests check the game's own code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 failures=0
 fail() {
