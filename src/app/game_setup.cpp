@@ -5,6 +5,7 @@
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_loaders.h"
@@ -34,6 +35,7 @@ void DescribeTypes() {
     TypeOf<Rigidbody>();
     TypeOf<Animation>();
     TypeOf<Animator>();
+    TypeOf<ParticleSystem>();
     DescribeDrawingTypes();
 }
 

@@ -15,7 +15,7 @@ std::shared_ptr<Texture2D> SoftDot() {
         constexpr int kSize = 64;
         auto texture = std::make_shared<Texture2D>(kSize, kSize);
         texture->name = kDotName;
-        texture->wrapMode = WrapMode::Clamp;
+        texture->wrapMode = TextureWrap::Clamp;
         std::vector<Color32> texels(kSize * kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {

@@ -64,5 +64,7 @@ void OffscreenContext::Release() {
         eglDestroyContext(display_, context_);
         context_ = nullptr;
     }
+    // The display stays initialised for the rest of the process (eglInitialize on it again is a no-op):
+    // terminating it would unload the driver, which then loads again, set-up and all, for the next context.
     display_ = nullptr;
 }
