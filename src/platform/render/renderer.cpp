@@ -25,6 +25,7 @@ namespace {
 Renderer* currentRenderer = nullptr;
 constexpr int kMaxPointLights = 8;
 constexpr size_t kPlacementFloats = 12;
+constexpr size_t kDrawsPerFlush = 64;
 
 // Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels.
 constexpr int kShadowSize[] = {1024, 2048};
@@ -367,11 +368,13 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
             if (mesh->topology(s) != MeshTopology::Triangles || mesh->indices(s).empty()) continue;
             Material* m = r->materialFor(static_cast<size_t>(s));
             if (m && m->blend != BlendMode::Opaque) continue;
-            casters_.push_back({nullptr, nullptr, mesh, s, false, r, 0});
+            casters_.push_back({nullptr, m, mesh, s, false, r, 0});
         }
     }
-    std::sort(casters_.begin(), casters_.end(), [](const MeshItem& a, const MeshItem& b) {
-        return std::tie(a.mesh, a.subMesh) < std::tie(b.mesh, b.subMesh);
+    // An open surface (a double-sided material) casts from both sides, a closed one from its back faces.
+    auto twoSided = [](const MeshItem& item) { return item.material && item.material->doubleSided; };
+    std::sort(casters_.begin(), casters_.end(), [&](const MeshItem& a, const MeshItem& b) {
+        return std::make_tuple(a.mesh, a.subMesh, twoSided(a)) < std::make_tuple(b.mesh, b.subMesh, twoSided(b));
     });
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
@@ -389,8 +392,9 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
     for (size_t i = 0; i < casters_.size();) {
         size_t j = i + 1;
         while (j < casters_.size() && casters_[j].mesh == casters_[i].mesh &&
-               casters_[j].subMesh == casters_[i].subMesh)
+               casters_[j].subMesh == casters_[i].subMesh && twoSided(casters_[j]) == twoSided(casters_[i]))
             ++j;
+        SetCulling(!twoSided(casters_[i]));
         Mesh& mesh = *casters_[i].mesh;
         mesh.PrepareShadow();
         VertexLayout::BindPlacements(instanceBuffer_.id, i * kPlacementFloats * sizeof(float));
@@ -402,6 +406,7 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
         stats_.shadowTriangles += range.count / 3 * n;
         i = j;
     }
+    SetCulling(true);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
         if (!d->drawsItself() || !d->castShadows) continue;
@@ -443,10 +448,12 @@ void Renderer::DrawOpaque() {
     SetBlend(BlendMode::Opaque);
     SetDepth(true, true);
     UploadInstances(ordered_.size(), ordered_);
-    size_t at = 0;
+    // Handing over the draws in parts lets a software renderer rasterise the first while it takes the next.
+    size_t at = 0, drawn = 0;
     for (const Group& g : groups_) {
         DrawMeshes(ordered_, at, g.count, at);
         at += g.count;
+        if (++drawn % kDrawsPerFlush == 0) glFlush();
     }
 }
 
