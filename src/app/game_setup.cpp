@@ -9,6 +9,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_loaders.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/scene_lighting.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
@@ -36,7 +43,14 @@ void DescribeTypes() {
     TypeOf<Animation>();
     TypeOf<Animator>();
     TypeOf<ParticleSystem>();
-    DescribeDrawingTypes();
+    TypeOf<Camera>();
+    TypeOf<Light>();
+    TypeOf<SceneLighting>();
+    TypeOf<MeshFilter>();
+    TypeOf<MeshRenderer>();
+    TypeOf<SpriteRenderer>();
+    TypeOf<LineRenderer>();
+    TypeOf<TrailRenderer>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }

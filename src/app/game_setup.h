@@ -13,8 +13,6 @@ const std::vector<std::string>& BuildList();
 
 /// Describes every component type that content names, so that the loader finds each by its name.
 void DescribeTypes();
-/// The drawing components among them.
-void DescribeDrawingTypes();
 
 /// The assets folder of the source tree that this program was built from.
 std::filesystem::path SourceAssetsFolder();
