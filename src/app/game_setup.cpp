@@ -8,6 +8,14 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/asset_loaders.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/scene_lighting.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
@@ -35,6 +43,14 @@ void DescribeTypes() {
     TypeOf<Animation>();
     TypeOf<Animator>();
     TypeOf<ParticleSystem>();
+    TypeOf<Camera>();
+    TypeOf<Light>();
+    TypeOf<SceneLighting>();
+    TypeOf<MeshFilter>();
+    TypeOf<MeshRenderer>();
+    TypeOf<SpriteRenderer>();
+    TypeOf<LineRenderer>();
+    TypeOf<TrailRenderer>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
@@ -53,6 +69,7 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     for (const auto& folder : overlays) Resources::AddRoot(folder);
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
+    RenderAssets::InstallLoaders();
     Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
     Preferences::Load();
 }

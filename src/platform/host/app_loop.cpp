@@ -40,12 +40,15 @@ void RestoreSignals() {
 AppLoop::AppLoop(AppConfig config, std::unique_ptr<FrameClock> clock)
     : config_(std::move(config)), clock_(std::move(clock)) {
     if (!clock_) throw std::invalid_argument("the app loop needs a frame clock");
+    // From here on, before a window opens, so that no signal can find the default action (or, for a program started
+    // in the background, SIGINT ignored).
+    InstallSignals();
 }
 
 AppLoop::~AppLoop() {
     Quit();
     world_.reset();
-    if (signalsInstalled_) RestoreSignals();
+    RestoreSignals();
 }
 
 void AppLoop::Start() {
@@ -63,8 +66,6 @@ void AppLoop::Start() {
     ParticleStep::Install(*world_);
     world_->SetBuildList(config_.buildList);
     world_->onQuitRequested.Add(nullptr, [this] { OnQuitRequested(); });
-    InstallSignals();
-    signalsInstalled_ = true;
 
     world_->LoadScene(first);
     world_->Frame(0);
@@ -73,21 +74,34 @@ void AppLoop::Start() {
 
 void AppLoop::Step() {
     if (!world_) throw std::logic_error("the app loop has not started");
+    float seconds = clock_->NextFrame(world_->targetFrameRate);
+    if (inputSource_) inputSource_();
     Input::BeginFrame();
-    world_->Frame(clock_->NextFrame(world_->targetFrameRate));
+    world_->Frame(seconds);
 }
 
 void AppLoop::Run() {
     while (!quitAsked()) Step();
-    if (int number = signal()) Log::Info("Quitting on signal {}", number);
+    if (int number = signal())
+        Log::Info("Quitting on signal {}", number);
+    else if (!endReason_.empty())
+        Log::Info("Quitting: {}", endReason_);
     Quit();
 }
 
-void AppLoop::Quit() {
-    if (world_ && !world_->quitting()) world_->Quit();
+void AppLoop::End(std::string reason) {
+    if (endReason_.empty()) endReason_ = reason.empty() ? "the host ended the run" : std::move(reason);
 }
 
-bool AppLoop::quitAsked() const { return caughtSignal != 0 || (config_.quitOnRequest && quitRequests_ > 0); }
+void AppLoop::Quit() {
+    if (!world_ || world_->quitting()) return;
+    world_->Quit();
+    Log::Info("Quit: the quit hooks have run");
+}
+
+bool AppLoop::quitAsked() const {
+    return caughtSignal != 0 || !endReason_.empty() || (config_.quitOnRequest && quitRequests_ > 0);
+}
 
 int AppLoop::signal() const { return caughtSignal; }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The application's frame loop, shared by the game and the drive tool. Start runs the start-up hooks, makes the
-// world, has it load scenes through content and loads the first scene; each Step then begins the input frame and runs
-// one world frame of the clock's time. The loop ends on a quit request (when the configuration lets requests end it),
-// on SIGINT or on SIGTERM; Quit runs the quit hooks and destroys everything before the program exits.
+// world, has it load scenes through content and loads the first scene; each Step then waits for the clock, gathers
+// the input that has come in since the last frame, begins the input frame and runs one world frame of the clock's
+// time. Input is gathered after the wait, at the very start of the frame, so that a key pressed during the wait
+// already counts in the frame that follows it. The loop ends on a quit request (when the configuration lets requests
+// end it), on SIGINT or SIGTERM, or when the host ends it (its window was closed); Quit runs the quit hooks and
+// destroys everything before the program exits.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@ struct AppConfig {
 
 class AppLoop {
 public:
+    /// Handles SIGINT and SIGTERM from here on, until destroyed.
     AppLoop(AppConfig config, std::unique_ptr<FrameClock> clock);
     ~AppLoop();
     AppLoop(const AppLoop&) = delete;
@@ -33,16 +38,24 @@ public:
     /// scene is awake and its first frame comes with the first Step). Throws ContentError when the first scene cannot
     /// be loaded.
     void Start();
-    /// One frame: input, then the world's frame. What the frame throws (a scene that fails to load) goes on up.
+    /// One frame: the clock's wait, the input source, Input::BeginFrame, then the world's frame. What the frame
+    /// throws (a scene that fails to load) goes on up.
     void Step();
     /// Steps until a quit is asked for, then quits.
     void Run();
     /// Runs the quit hooks, then destroys every object. Only the first call does anything.
     void Quit();
 
+    /// What queues this frame's input (the host's event pump); called at the start of every Step.
+    void SetInputSource(std::function<void()> source) { inputSource_ = std::move(source); }
+    /// Ends the run after this frame, whatever the configuration says of quit requests; logged with `reason` when
+    /// Run ends.
+    void End(std::string reason);
+
     World& world() { return *world_; }
     FrameClock& clock() { return *clock_; }
-    /// Whether the loop should end: a signal came, or a quit request that the configuration lets end it.
+    /// Whether the loop should end: a signal came, the host ended it, or a quit request that the configuration lets
+    /// end it.
     bool quitAsked() const;
     /// The signal (SIGINT or SIGTERM) that asked to quit, or 0.
     int signal() const;
@@ -55,6 +68,7 @@ private:
     AppConfig config_;
     std::unique_ptr<FrameClock> clock_;
     std::unique_ptr<World> world_;
+    std::function<void()> inputSource_;
+    std::string endReason_;
     int quitRequests_ = 0;
-    bool signalsInstalled_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input.h"
 #include "platform/scene/content.h"
 #include "platform/scene/content_error.h"
 #include "platform/scene/type.h"
@@ -16,13 +17,14 @@ namespace {
 
 std::vector<std::string> journal;
 
-/// Notes its frames and its end; at a given frame it asks to quit, or raises a signal.
+/// Notes its frames, a press of Space and its end; at a given frame it asks to quit, or raises a signal.
 class Watcher : public Component {
 public:
     static void Describe(Type<Watcher>& type) { type.Field("label", &Watcher::label); }
     void Frame() override {
         ++frames;
         seconds.push_back(Time::unscaledDeltaTime());
+        if (Input::GetKeyDown(Key::Space)) journal.push_back(label + ":Space");
         if (frames == requestAt) World::Current().onQuitRequested.Raise();
         if (frames == signalAt) std::raise(SIGTERM);
     }
@@ -110,6 +112,40 @@ TEST_F(AppLoopTest, SigtermEndsTheRunThroughTheQuitHooksAndTheHandlerIsPutBack) 
     struct sigaction after {};
     sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST_F(AppLoopTest, TheInputSourceFeedsEachFrameAfterTheClocksWait) {
+    struct NotingClock : FrameClock {
+        float NextFrame(int) override {
+            journal.push_back("wait");
+            return 0.02f;
+        }
+    };
+    AppLoop loop(Config(), std::make_unique<NotingClock>());
+    loop.Start();
+    AddWatcher("w");
+    journal.clear();
+    loop.SetInputSource([] {
+        journal.push_back("input");
+        Input::QueueKey(Key::Space, true);
+        Input::QueueKey(Key::Space, false);
+    });
+    loop.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"wait", "input", "w:Space"})) << "seen in the frame it came before";
+}
+
+TEST_F(AppLoopTest, TheHostEndsTheRunEvenWhereQuitRequestsDoNot) {
+    AppLoop loop(Config(false), std::make_unique<FixedFrameClock>(0.02f));
+    loop.Start();
+    AddWatcher("w");
+    loop.Step();
+    EXPECT_FALSE(loop.quitAsked());
+    loop.End("the window was closed");
+    EXPECT_TRUE(loop.quitAsked());
+    uint64_t frames = loop.world().frameCount();
+    loop.Run();
+    EXPECT_EQ(loop.world().frameCount(), frames) << "no frame after the end";
+    EXPECT_EQ(journal, (std::vector<std::string>{"w:Quitting", "w:Destroyed"}));
 }
 
 }  // namespace
