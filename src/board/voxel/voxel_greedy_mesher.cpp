@@ -94,72 +94,94 @@ void Quad(VoxelMeshData& out, const VoxelPalette& palette, bool legacy, const Ve
 
 }  // namespace
 
+VoxelGreedyMesher::VoxelFace VoxelGreedyMesher::Shade(const VoxelVolume& volume, const VoxelPalette& palette,
+                                                      const Options& options, uint32_t value, int x, int y, int z,
+                                                      VoxelSide side) {
+    VoxelFace entry;
+    entry.type = value;
+    entry.side = side;
+    if (palette.Brightness(value) >= options.ambientOcclusionCutoff) {
+        const std::array<int, 3> step = Step(side);
+        entry.colorState = EdgeState(volume.GetCell(x + step[0], y + step[1], z + step[2], 0), side);
+        entry.cornerState = CornerState(volume.GetCellCorners(x, y, z), side);
+    }
+    entry.tile = VoxelTiles::Choose(entry.colorState, entry.cornerState, options.legacy);
+    return entry;
+}
+
 std::optional<VoxelGreedyMesher::VoxelFace> VoxelGreedyMesher::getVoxelFace(const VoxelVolume& volume,
                                                                             const VoxelPalette& palette,
                                                                             const Options& options, int x, int y, int z,
                                                                             VoxelSide side) {
     const uint32_t value = volume.grid->Get(x, y, z);
-    if (value == 0 || side == VoxelSide::Nothing || !volume.grid->Contains(x, y, z)) return std::nullopt;
+    if (value == 0 || side == VoxelSide::Nothing) return std::nullopt;
     if (volume.Next(x, y, z, side, 0) != 0) return std::nullopt;
-
-    VoxelFace face;
-    face.type = value;
-    face.side = side;
-    if (palette.Brightness(value) >= options.ambientOcclusionCutoff) {
-        const std::array<int, 3> step = Step(side);
-        face.colorState = EdgeState(volume.GetCell(x + step[0], y + step[1], z + step[2], 0), side);
-        face.cornerState = CornerState(volume.GetCellCorners(x, y, z), side);
-    }
-    face.tile = VoxelTiles::Choose(face.colorState, face.cornerState, options.legacy);
-    return face;
+    return Shade(volume, palette, options, value, x, y, z, side);
 }
 
 void VoxelGreedyMesher::Build(const VoxelVolume& volume, const VoxelPalette& palette, const Options& options,
                               VoxelMeshData& out) {
-    const std::array<int, 3> dims{volume.sizeX(), volume.sizeY(), volume.sizeZ()};
+    const VoxelGrid& grid = *volume.grid;
+    const std::array<int, 3> dims{grid.sizeX(), grid.sizeY(), grid.sizeZ()};
+    const std::array<ptrdiff_t, 3> strides{1, dims[0], static_cast<ptrdiff_t>(dims[0]) * dims[1]};
+    const uint32_t* values = grid.values().data();
     const float s = volume.cellSize;
+
     for (int pass = 0; pass < 2; ++pass) {
         const bool backPass = pass == 0;
         for (int d = 0; d < 3; ++d) {
             const int u = (d + 1) % 3, v = (d + 2) % 3;
-            const SideInfo& info = kSides[d][pass];
+            const SideInfo& info = kSides[d][static_cast<size_t>(pass)];
             if (HasSide(options.ignoreFaces, info.side)) continue;
             const int du = dims[u], dv = dims[v];
-            mask_.assign(static_cast<size_t>(du) * static_cast<size_t>(dv), std::nullopt);
+            const int toward = backPass ? -1 : 1;
+            mask_.assign(static_cast<size_t>(du) * static_cast<size_t>(dv), VoxelFace{});
 
             for (int layer = 0; layer < dims[d]; ++layer) {
                 // Faces towards -d lie in the layer's lower plane, faces towards +d in its upper one. Two faces of
                 // one side never both exist in neighbouring layers at the same place, so each plane holds the faces
                 // of one layer only.
-                std::array<int, 3> p{};
-                p[d] = layer;
-                for (int iv = 0; iv < dv; ++iv)
-                    for (int iu = 0; iu < du; ++iu) {
-                        p[u] = iu;
-                        p[v] = iv;
-                        mask_[static_cast<size_t>(iu + du * iv)] =
-                            getVoxelFace(volume, palette, options, p[0], p[1], p[2], info.side);
+                const bool inside = layer + toward >= 0 && layer + toward < dims[d];
+                const ptrdiff_t nextStep = toward * strides[d];
+                // Filled in the grid's memory order (the inner axis is the one with the shorter stride).
+                const int inner = strides[u] < strides[v] ? u : v, outer = inner == u ? v : u;
+                const size_t innerStep = inner == u ? 1 : static_cast<size_t>(du);
+                const size_t outerStep = inner == u ? static_cast<size_t>(du) : 1;
+                for (int io = 0; io < dims[outer]; ++io) {
+                    const ptrdiff_t rowStart = layer * strides[d] + io * strides[outer];
+                    VoxelFace* entries = &mask_[outerStep * static_cast<size_t>(io)];
+                    for (int ii = 0; ii < dims[inner]; ++ii) {
+                        const ptrdiff_t at = rowStart + ii * strides[inner];
+                        const uint32_t value = values[at];
+                        VoxelFace& entry = entries[innerStep * static_cast<size_t>(ii)];
+                        entry.type = 0;
+                        if (value == 0 || (inside && values[at + nextStep] != 0)) continue;
+                        std::array<int, 3> p{};
+                        p[d] = layer;
+                        p[outer] = io;
+                        p[inner] = ii;
+                        if (!inside && volume.Next(p[0], p[1], p[2], info.side, 0) != 0) continue;
+                        entry = Shade(volume, palette, options, value, p[0], p[1], p[2], info.side);
                     }
+                }
 
                 const float plane = static_cast<float>(backPass ? layer : layer + 1);
                 for (int j = 0; j < dv; ++j)
                     for (int i = 0; i < du;) {
                         const size_t n = static_cast<size_t>(i + du * j);
-                        if (!mask_[n]) {
+                        const VoxelFace face = mask_[n];
+                        if (face.type == 0) {
                             ++i;
                             continue;
                         }
-                        const VoxelFace face = *mask_[n];
                         int w = 1;
-                        while (i + w < du && mask_[n + w] && mask_[n + w]->Equals(face)) ++w;
+                        while (i + w < du && mask_[n + static_cast<size_t>(w)].Equals(face)) ++w;
                         int h = 1;
                         for (; j + h < dv; ++h) {
-                            bool rowMatches = true;
-                            for (int k = 0; k < w && rowMatches; ++k) {
-                                const auto& other = mask_[n + k + static_cast<size_t>(h * du)];
-                                rowMatches = other && other->Equals(face);
-                            }
-                            if (!rowMatches) break;
+                            const size_t row = n + static_cast<size_t>(h * du);
+                            int k = 0;
+                            while (k < w && mask_[row + static_cast<size_t>(k)].Equals(face)) ++k;
+                            if (k < w) break;
                         }
 
                         Vec3 c(0), stepU(0), stepV(0);
@@ -171,7 +193,7 @@ void VoxelGreedyMesher::Build(const VoxelVolume& volume, const VoxelPalette& pal
                         Quad(out, palette, options.legacy, c, c + stepU, c + stepU + stepV, c + stepV, face);
 
                         for (int l = 0; l < h; ++l)
-                            for (int k = 0; k < w; ++k) mask_[n + k + static_cast<size_t>(l * du)].reset();
+                            for (int k = 0; k < w; ++k) mask_[n + static_cast<size_t>(k + l * du)].type = 0;
                         i += w;
                     }
             }

@@ -56,5 +56,9 @@ public:
     void Build(const VoxelVolume& volume, const VoxelPalette& palette, const Options& options, VoxelMeshData& out);
 
 private:
-    std::vector<std::optional<VoxelFace>> mask_;
+    /// The face of a voxel known to show on `side`.
+    static VoxelFace Shade(const VoxelVolume& volume, const VoxelPalette& palette, const Options& options,
+                           uint32_t value, int x, int y, int z, VoxelSide side);
+
+    std::vector<VoxelFace> mask_;  // a face, or none where its type is 0
 };

@@ -2,6 +2,16 @@
 
 #include "board/voxel/voxel_palette.h"
 #include "board/voxel/voxel_tiles.h"
+#include "platform/render/mesh.h"
+
+void VoxelMeshData::CopyTo(Mesh& mesh) const {
+    mesh.Clear();
+    mesh.SetVertices(vertices);
+    mesh.SetUVs(uvs);
+    mesh.SetTriangles(triangles, 0, false);
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+}
 
 void VoxelMeshData::AddCellFace(const VoxelPalette& palette, const Vec3& v1, const Vec3& v2, const Vec3& v3,
                                 const Vec3& v4, uint32_t colorValue, uint32_t colorState, uint32_t cornerState,

@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 
+class Mesh;
 class VoxelPalette;
 
 struct VoxelMeshData {
@@ -21,6 +22,10 @@ struct VoxelMeshData {
         uvs.clear();
     }
     size_t faceCount() const { return vertices.size() / 4; }
+
+    /// Replaces the mesh's contents with these faces: vertices, texture coordinates, one sub-mesh of triangles, flat
+    /// normals and the bounds.
+    void CopyTo(Mesh& mesh) const;
 
     /// Adds one quad seen from outside with corners v1 lower left, v2 upper left, v3 lower right and v4 upper right,
     /// as the triangles (v1, v2, v3) and (v3, v2, v4). Its texture coordinates span the tile of colour `colorValue`
