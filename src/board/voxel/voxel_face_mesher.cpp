@@ -3,10 +3,11 @@
 namespace VoxelFaceMesher {
 
 void Build(const VoxelVolume& volume, const VoxelPalette& palette, const Options& options, VoxelMeshData& out) {
+    if (!volume.hasGrid()) return;
     const float s = volume.cellSize;
-    for (int i = 0; i < volume.sizeX(); ++i)
-        for (int j = 0; j < volume.sizeZ(); ++j)
-            for (int k = 0; k < volume.sizeY(); ++k)
+    for (int i = 0; i < volume.sizeX; ++i)
+        for (int j = 0; j < volume.sizeZ; ++j)
+            for (int k = 0; k < volume.sizeY; ++k)
                 AddCell(volume, palette, options, i, k, j, options.origin + Vec3(s * i, s * k, s * j), out);
 }
 

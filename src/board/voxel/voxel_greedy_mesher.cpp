@@ -114,7 +114,7 @@ std::optional<VoxelGreedyMesher::VoxelFace> VoxelGreedyMesher::getVoxelFace(cons
                                                                             const Options& options, int x, int y, int z,
                                                                             VoxelSide side) {
     const uint32_t value = volume.grid->Get(x, y, z);
-    if (value == 0 || side == VoxelSide::Nothing) return std::nullopt;
+    if (value == 0 || side == VoxelSide::Nothing || !volume.Contains(x, y, z)) return std::nullopt;
     if (volume.Next(x, y, z, side, 0) != 0) return std::nullopt;
     return Shade(volume, palette, options, value, x, y, z, side);
 }
@@ -122,7 +122,8 @@ std::optional<VoxelGreedyMesher::VoxelFace> VoxelGreedyMesher::getVoxelFace(cons
 void VoxelGreedyMesher::Build(const VoxelVolume& volume, const VoxelPalette& palette, const Options& options,
                               VoxelMeshData& out) {
     const VoxelGrid& grid = *volume.grid;
-    const std::array<int, 3> dims{grid.sizeX(), grid.sizeY(), grid.sizeZ()};
+    if (!volume.hasGrid() || grid.count() == 0) return;
+    const std::array<int, 3> dims{volume.sizeX, volume.sizeY, volume.sizeZ};
     const std::array<ptrdiff_t, 3> strides{1, dims[0], static_cast<ptrdiff_t>(dims[0]) * dims[1]};
     const uint32_t* values = grid.values().data();
     const float s = volume.cellSize;

@@ -10,8 +10,8 @@ uint32_t Beyond(const VoxelGrid* neighbour, int x, int y, int z, uint32_t fill) 
 
 VoxelCell VoxelVolume::GetCell(int x, int y, int z, uint32_t fill) const {
     const VoxelGrid& g = *grid;
-    if (!g.Contains(x, y, z)) return VoxelCell(fill);
-    const int lastX = g.sizeX() - 1, lastY = g.sizeY() - 1, lastZ = g.sizeZ() - 1;
+    if (!Contains(x, y, z)) return VoxelCell(fill);
+    const int lastX = sizeX - 1, lastY = sizeY - 1, lastZ = sizeZ - 1;
     VoxelCell cell;
     cell.value = g.Get(x, y, z);
     cell.right = x < lastX ? g.Get(x + 1, y, z) : Beyond(right, 0, y, z, fill);
@@ -25,7 +25,7 @@ VoxelCell VoxelVolume::GetCell(int x, int y, int z, uint32_t fill) const {
 
 VoxelCellCorners VoxelVolume::GetCellCorners(int x, int y, int z) const {
     const VoxelGrid& g = *grid;
-    if (!g.Contains(x, y, z)) return VoxelCellCorners::EMPTY;
+    if (!Contains(x, y, z)) return VoxelCellCorners::EMPTY;
     return VoxelCellCorners(g.Get(x, y, z), g.Get(x - 1, y - 1, z - 1), g.Get(x + 1, y - 1, z - 1),
                             g.Get(x - 1, y - 1, z + 1), g.Get(x + 1, y - 1, z + 1), g.Get(x - 1, y + 1, z - 1),
                             g.Get(x + 1, y + 1, z - 1), g.Get(x - 1, y + 1, z + 1), g.Get(x + 1, y + 1, z + 1));
@@ -35,17 +35,17 @@ uint32_t VoxelVolume::Next(int x, int y, int z, VoxelSide side, uint32_t fill) c
     const VoxelGrid& g = *grid;
     switch (side) {
         case VoxelSide::Right:
-            return x < g.sizeX() - 1 ? g.Get(x + 1, y, z) : Beyond(right, 0, y, z, fill);
+            return x < sizeX - 1 ? g.Get(x + 1, y, z) : Beyond(right, 0, y, z, fill);
         case VoxelSide::Left:
-            return x > 0 ? g.Get(x - 1, y, z) : Beyond(left, g.sizeX() - 1, y, z, fill);
+            return x > 0 ? g.Get(x - 1, y, z) : Beyond(left, sizeX - 1, y, z, fill);
         case VoxelSide::Top:
-            return y < g.sizeY() - 1 ? g.Get(x, y + 1, z) : Beyond(up, x, 0, z, fill);
+            return y < sizeY - 1 ? g.Get(x, y + 1, z) : Beyond(up, x, 0, z, fill);
         case VoxelSide::Bottom:
-            return y > 0 ? g.Get(x, y - 1, z) : Beyond(down, x, g.sizeY() - 1, z, fill);
+            return y > 0 ? g.Get(x, y - 1, z) : Beyond(down, x, sizeY - 1, z, fill);
         case VoxelSide::Front:
-            return z < g.sizeZ() - 1 ? g.Get(x, y, z + 1) : Beyond(forward, x, y, 0, fill);
+            return z < sizeZ - 1 ? g.Get(x, y, z + 1) : Beyond(forward, x, y, 0, fill);
         case VoxelSide::Back:
-            return z > 0 ? g.Get(x, y, z - 1) : Beyond(back, x, y, g.sizeZ() - 1, fill);
+            return z > 0 ? g.Get(x, y, z - 1) : Beyond(back, x, y, sizeZ - 1, fill);
         case VoxelSide::Nothing:
             break;
     }

@@ -1,7 +1,9 @@
 #pragma once
-// What a mesher reads: a grid of voxels, the grids of the chunks next to it on each side (where there are any), and
+// What a mesher reads: a box of voxels, the grids of the chunks next to it on each side (where there are any), and
 // the edge length of one voxel. It answers the neighbourhood questions, across the borders to the neighbour grids.
-// A view only: the grids belong to their chunks (or to the bake) and must outlive it.
+// The box has the grid's size, or a size of its own when the grid has not been made yet (a chunk that was never
+// written reads as empty inside its size). A view only: the grids belong to their chunks (or to the bake) and must
+// outlive it.
 
 #include <cstdint>
 
@@ -20,14 +22,19 @@ struct VoxelVolume {
     const VoxelGrid* back = nullptr;
     /// Edge length of one voxel, in world units.
     float cellSize = 1;
+    /// The box's size in voxels.
+    int sizeX = 0, sizeY = 0, sizeZ = 0;
 
     VoxelVolume() = default;
     /// A lone grid without neighbours.
-    explicit VoxelVolume(const VoxelGrid& grid, float cellSize = 1) : grid(&grid), cellSize(cellSize) {}
+    explicit VoxelVolume(const VoxelGrid& grid, float cellSize = 1)
+        : grid(&grid), cellSize(cellSize), sizeX(grid.sizeX()), sizeY(grid.sizeY()), sizeZ(grid.sizeZ()) {}
 
-    int sizeX() const { return grid->sizeX(); }
-    int sizeY() const { return grid->sizeY(); }
-    int sizeZ() const { return grid->sizeZ(); }
+    bool Contains(int x, int y, int z) const {
+        return x >= 0 && y >= 0 && z >= 0 && x < sizeX && y < sizeY && z < sizeZ;
+    }
+    /// Whether the grid holds the whole box (else the box has no voxels).
+    bool hasGrid() const { return grid->HasSize(sizeX, sizeY, sizeZ); }
 
     /// The voxel and its six face neighbours. Outside the grid every field is `fill`. At a border a neighbour comes
     /// from the grid on that side (its first or last layer, indexed with this grid's size) or is `fill` where there
