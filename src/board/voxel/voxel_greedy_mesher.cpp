@@ -65,10 +65,10 @@ uint32_t CornerState(const VoxelCellCorners& c, VoxelSide side) {
 
 /// Adds a rectangle given by its corners as the sweep names them (bottom left at the low u and v), in the vertex
 /// order that the plain mesher uses for the same side.
-void Quad(VoxelMeshData& out, const VoxelPalette& palette, bool legacy, const Vec3& bl, const Vec3& tl, const Vec3& tr,
+void Quad(VoxelMeshData& out, const VoxelPalette& palette, const Vec3& bl, const Vec3& tl, const Vec3& tr,
           const Vec3& br, const VoxelGreedyMesher::VoxelFace& face) {
     auto add = [&](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
-        out.AddCellFace(palette, a, b, c, d, face.type, face.colorState, face.cornerState, legacy);
+        out.AddFace(palette, a, b, c, d, face.type, face.tile);
     };
     switch (face.side) {
         case VoxelSide::Top:
@@ -191,7 +191,7 @@ void VoxelGreedyMesher::Build(const VoxelVolume& volume, const VoxelPalette& pal
                         c[v] = static_cast<float>(j) * s;
                         stepU[u] = static_cast<float>(w) * s;
                         stepV[v] = static_cast<float>(h) * s;
-                        Quad(out, palette, options.legacy, c, c + stepU, c + stepU + stepV, c + stepV, face);
+                        Quad(out, palette, c, c + stepU, c + stepU + stepV, c + stepV, face);
 
                         for (int l = 0; l < h; ++l)
                             for (int k = 0; k < w; ++k) mask_[n + static_cast<size_t>(k + l * du)].type = 0;

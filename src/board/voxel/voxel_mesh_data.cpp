@@ -16,7 +16,11 @@ void VoxelMeshData::CopyTo(Mesh& mesh) const {
 void VoxelMeshData::AddCellFace(const VoxelPalette& palette, const Vec3& v1, const Vec3& v2, const Vec3& v3,
                                 const Vec3& v4, uint32_t colorValue, uint32_t colorState, uint32_t cornerState,
                                 bool legacy) {
-    const VoxelTile tile = VoxelTiles::Choose(colorState, cornerState, legacy);
+    AddFace(palette, v1, v2, v3, v4, colorValue, VoxelTiles::Choose(colorState, cornerState, legacy));
+}
+
+void VoxelMeshData::AddFace(const VoxelPalette& palette, const Vec3& v1, const Vec3& v2, const Vec3& v3, const Vec3& v4,
+                            uint32_t colorValue, VoxelTile tile) {
     const int density = palette.density();
     const int x0 = density * (palette.Column(colorValue) - 1), y0 = tile.row * density;
     const Vec2 low = palette.TexelUV(x0, y0), high = palette.TexelUV(x0 + density - 1, y0 + density - 1);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/voxel/voxel_tiles.h"
 #include "platform/core/math.h"
 
 class Mesh;
@@ -33,4 +34,7 @@ struct VoxelMeshData {
     /// as the tile says.
     void AddCellFace(const VoxelPalette& palette, const Vec3& v1, const Vec3& v2, const Vec3& v3, const Vec3& v4,
                      uint32_t colorValue, uint32_t colorState, uint32_t cornerState, bool legacy);
+    /// The same with the tile already chosen.
+    void AddFace(const VoxelPalette& palette, const Vec3& v1, const Vec3& v2, const Vec3& v3, const Vec3& v4,
+                 uint32_t colorValue, VoxelTile tile);
 };
