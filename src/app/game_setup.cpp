@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/content.h"
-#include "platform/scene/lifetime.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
@@ -23,16 +24,17 @@ const std::vector<std::string>& BuildList() {
 }
 
 void DescribeTypes() {
+    Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();
     TypeOf<Spinner>();
-    TypeOf<Lifetime>();
     TypeOf<SphereCollider>();
     TypeOf<BoxCollider>();
     TypeOf<MeshCollider>();
     TypeOf<Rigidbody>();
     TypeOf<Animation>();
     TypeOf<Animator>();
+    TypeOf<ParticleSystem>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }

@@ -1,6 +1,7 @@
 #include "foundation/describe_types.h"
 
 #include "foundation/clock/delay_behaviour.h"
+#include "foundation/clock/lifetime.h"
 #include "foundation/clock/realtime_stepper.h"
 #include "foundation/clock/stepper.h"
 #include "foundation/clock/time_dilation.h"
@@ -38,6 +39,7 @@ void Foundation::DescribeTypes() {
     TypeOf<TimeManager>();
     TypeOf<TimeDilation>();
     TypeOf<DelayBehaviour>();
+    TypeOf<Lifetime>();
     TypeOf<TimedComponent>();
     TypeOf<LumoTween::MoveTo>();
     TypeOf<LumoTween::MoveFrom>();

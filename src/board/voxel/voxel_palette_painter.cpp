@@ -62,7 +62,7 @@ std::shared_ptr<Texture2D> Paint(std::span<const Color> colors, int density, int
     rows = std::clamp(rows, 1, VoxelTiles::kRows);
     auto texture = std::make_shared<Texture2D>(static_cast<int>(colors.size()) * density, rows * density);
     texture->filterMode = FilterMode::Bilinear;
-    texture->wrapMode = WrapMode::Clamp;
+    texture->wrapMode = TextureWrap::Clamp;
     // Texel centres at the tile's rim sit exactly on its edges, as the meshers sample them.
     const float span = static_cast<float>(std::max(density - 1, 1));
     for (size_t c = 0; c < colors.size(); ++c)

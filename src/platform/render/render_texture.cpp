@@ -16,7 +16,7 @@ void RenderTexture::Describe(Type<RenderTexture>& type) {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), depthBits_(depthBits) {
-    wrapMode = WrapMode::Clamp;
+    wrapMode = TextureWrap::Clamp;
 }
 
 RenderTexture::~RenderTexture() { Release(); }

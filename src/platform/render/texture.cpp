@@ -19,7 +19,7 @@ Texture::~Texture() {
 void Texture::ApplySampling(bool force) {
     if (!force && appliedFilter_ == filterMode && appliedWrap_ == wrapMode) return;
     GLint filter = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    GLint wrap = wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    GLint wrap = wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -58,7 +58,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
     auto texel = [&](int x, int y) {
-        if (wrapMode == WrapMode::Repeat) {
+        if (wrapMode == TextureWrap::Repeat) {
             x = ((x % width_) + width_) % width_;
             y = ((y % height_) + height_) % height_;
         }

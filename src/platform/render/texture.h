@@ -19,7 +19,7 @@ template <class T>
 class Type;
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrap { Repeat, Clamp };
 
 template <>
 struct EnumNames<FilterMode> {
@@ -28,10 +28,10 @@ struct EnumNames<FilterMode> {
     static constexpr std::span<const std::pair<std::string_view, FilterMode>> values{list};
 };
 template <>
-struct EnumNames<WrapMode> {
-    static constexpr std::pair<std::string_view, WrapMode> list[] = {{"repeat", WrapMode::Repeat},
-                                                                     {"clamp", WrapMode::Clamp}};
-    static constexpr std::span<const std::pair<std::string_view, WrapMode>> values{list};
+struct EnumNames<TextureWrap> {
+    static constexpr std::pair<std::string_view, TextureWrap> list[] = {{"repeat", TextureWrap::Repeat},
+                                                                        {"clamp", TextureWrap::Clamp}};
+    static constexpr std::span<const std::pair<std::string_view, TextureWrap>> values{list};
 };
 
 class Texture {
@@ -47,7 +47,7 @@ public:
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Repeat;
+    TextureWrap wrapMode = TextureWrap::Repeat;
 
     virtual int width() const = 0;
     virtual int height() const = 0;
@@ -63,7 +63,7 @@ protected:
 
 private:
     FilterMode appliedFilter_ = FilterMode::Bilinear;
-    WrapMode appliedWrap_ = WrapMode::Repeat;
+    TextureWrap appliedWrap_ = TextureWrap::Repeat;
 };
 
 class Texture2D : public Texture {
