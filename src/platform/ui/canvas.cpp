@@ -181,3 +181,11 @@ void Canvas::RefreshAll() {
 }
 
 void Canvas::SetScreenRay(ScreenRay ray) { ScreenRayFunction() = std::move(ray); }
+
+std::optional<Vec2> Canvas::ScreenToLocal(const RectTransform& element, Vec2 pixel) {
+    Canvas* canvas = element.state().canvas.get();
+    if (!canvas) return std::nullopt;
+    std::optional<Vec2> point = canvas->ScreenToCanvas(pixel);
+    if (!point) return std::nullopt;
+    return Vec2(glm::inverse(element.toCanvas()) * Vec4(*point, 0, 1));
+}

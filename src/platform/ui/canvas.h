@@ -69,6 +69,10 @@ public:
     /// (a world canvas seen edge on, behind the camera, or without a screen ray).
     std::optional<Vec2> ScreenToCanvas(Vec2 pixel) const;
 
+    /// A screen pixel in an element's own space, through the canvas the element was last gathered into; none when
+    /// it is under no canvas or the canvas cannot be reached there.
+    static std::optional<Vec2> ScreenToLocal(const RectTransform& element, Vec2 pixel);
+
     /// Every enabled root canvas, overlays by rising sorting order, then world canvases.
     static std::vector<Canvas*> Roots();
     /// Refreshes every root canvas.

@@ -203,6 +203,7 @@ void EventSystem::Press(PointerEventData& data) {
     data.pointerPress = Ref<GameObject>(pressed);
     data.rawPointerPress = data.hit;
     data.pointerDrag = Ref<GameObject>(HandlerObject<DragHandler>(hit));
+    data.useDragThreshold = true;
     Execute<InitializePotentialDragHandler>(
         data.pointerDrag.get(), [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
@@ -225,7 +226,8 @@ void EventSystem::Release(PointerEventData& data) {
 void EventSystem::Drag(PointerEventData& data) {
     GameObject* target = data.pointerDrag.get();
     if (!target) return;
-    if (!data.dragging && glm::length(data.position - data.pressPosition) >= dragThreshold) {
+    if (!data.dragging &&
+        (!data.useDragThreshold || glm::length(data.position - data.pressPosition) >= dragThreshold)) {
         Execute<BeginDragHandler>(target, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }

@@ -35,6 +35,8 @@ public:
     void BuildMesh(UiMesh& mesh, float pixelsPerUnit);
     /// The texture the triangles sample; null for plain colour.
     virtual std::shared_ptr<UiTexture> texture() const { return nullptr; }
+    /// Whether the batcher moves the graphic onto whole pixels on a pixel-perfect overlay (texts do).
+    virtual bool snapsToPixels() const { return false; }
     /// Whether a point of the element's space hits the graphic; the base takes its whole rectangle.
     virtual bool Hit(Vec2 local) const;
 };

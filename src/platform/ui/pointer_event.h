@@ -33,6 +33,9 @@ struct PointerEventData {
     std::vector<Ref<GameObject>> hovered;
     bool pressed = false;
     bool dragging = false;
+    /// Whether the drag waits for the pointer to move the event system's threshold; a handler of the potential drag
+    /// may clear it to drag at once.
+    bool useDragThreshold = true;
     /// A release over the pressed object clicks it, unless a drag took the pointer meanwhile.
     bool eligibleForClick = false;
     int clickCount = 0;

@@ -51,6 +51,7 @@ void RectTransform::Place(const Rect& parent) {
     Vec2 size = hi - lo + sizeDelta;
     Vec2 at = lo + (hi - lo) * pivot + anchoredPosition;
     rect_ = {-size * pivot, size};
+    placed_ = anchoredPosition;
     Transform& t = transform();
     const Vec3& local = t.localPosition();
     if (local.x != at.x || local.y != at.y) t.SetLocalPosition({at.x, at.y, local.z});

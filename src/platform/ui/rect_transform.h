@@ -60,6 +60,8 @@ public:
     /// From the element's own space to its canvas's space, as of the last layout.
     const Mat4& toCanvas() const { return toCanvas_; }
     void SetToCanvas(const Mat4& m) { toCanvas_ = m; }
+    /// `anchoredPosition` as of the last placing: what toCanvas() reflects.
+    Vec2 placedAnchoredPosition() const { return placed_; }
     const ElementState& state() const { return state_; }
     ElementState& state() { return state_; }
     /// The element's rectangle in its canvas's space: the box around its four corners.
@@ -67,6 +69,7 @@ public:
 
 private:
     Rect rect_;
+    Vec2 placed_{0};
     ElementState state_;
     Mat4 toCanvas_{1};
 };

@@ -34,6 +34,7 @@ public:
 
     void Populate(UiMesh& mesh, float pixelsPerUnit) override;
     std::shared_ptr<UiTexture> texture() const override;
+    bool snapsToPixels() const override { return true; }
 
     float minSize(int) const override { return 0; }
     /// x: the width of the text without wrapping; y: its height wrapped at the rectangle's width.
