@@ -168,6 +168,7 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
+    velocity_ = Vec2(0);
     Vec2 position = c->anchoredPosition + delta * scrollSensitivity;
     if (movementType == MovementType::Clamped) position += Offset(position - c->anchoredPosition);
     SetContentPosition(position);
@@ -208,7 +209,13 @@ void ScrollRect::AfterFrame() {
                 velocity_[a] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += Offset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped) {
+            // Content stopped by an edge loses its speed across it.
+            Vec2 stop = Offset(position - c->anchoredPosition);
+            position += stop;
+            for (int a = 0; a < 2; ++a)
+                if (stop[a] != 0) velocity_[a] = 0;
+        }
         SetContentPosition(position);
     }
     if (dragging_ && inertia) {

@@ -39,7 +39,7 @@ private:
     void Set(bool on, bool notify);
     void ShowGraphic();
 
-    bool isOn_ = true;
+    bool isOn_ = false;
     Ref<ToggleGroup> joined_;
 };
 
