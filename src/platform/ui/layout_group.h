@@ -68,9 +68,9 @@ public:
     float spacing = 0;
     bool childControlWidth = true;
     bool childControlHeight = true;
-    /// Children count as flexible (at least 1) along that axis.
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
+    /// Children count as flexible (at least 1) along that axis, so they share the group's whole size.
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;

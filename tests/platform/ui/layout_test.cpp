@@ -56,6 +56,7 @@ TEST(LayoutGroups, RowSharesWhatIsLeftByFlexibleSize) {
     auto& group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
     group.padding = {2, 2, 1, 1};
     group.spacing = 4;
+    group.childForceExpandWidth = group.childForceExpandHeight = false;
     float widths[3] = {10, 20, 10};
     float flexible[3] = {0, 1, 3};
     RectTransform* cells[3];
