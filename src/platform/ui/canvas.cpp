@@ -166,14 +166,18 @@ std::optional<Vec2> Canvas::ScreenToCanvas(Vec2 pixel) const {
 }
 
 std::vector<Canvas*> Canvas::Roots() {
-    std::vector<Canvas*> roots;
+    // Overlays by sorting order, then world canvases; among equals, in the order they were enabled.
+    std::vector<std::pair<Canvas*, size_t>> roots;
     for (const Ref<Canvas>& ref : Registered())
-        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->renderMode != b->renderMode) return a->renderMode == CanvasMode::Overlay;
-        return a->sortingOrder < b->sortingOrder;
+        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRoot()) roots.emplace_back(c, roots.size());
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        if (a.first->renderMode != b.first->renderMode) return a.first->renderMode == CanvasMode::Overlay;
+        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
+        return a.second < b.second;
     });
-    return roots;
+    std::vector<Canvas*> out;
+    for (const auto& [canvas, index] : roots) out.push_back(canvas);
+    return out;
 }
 
 void Canvas::RefreshAll() {

@@ -120,9 +120,10 @@ CanvasDraw Build(const Canvas& canvas) {
     for (size_t i = 0; i < pieces.size(); ++i) ranks[i] = rank(pieces[i].key);
     std::vector<size_t> sequence(pieces.size());
     for (size_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
-    std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
+    std::sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
         if (pieces[a].depth != pieces[b].depth) return pieces[a].depth < pieces[b].depth;
-        return ranks[a] < ranks[b];
+        if (ranks[a] != ranks[b]) return ranks[a] < ranks[b];
+        return a < b;
     });
 
     CanvasDraw draw;

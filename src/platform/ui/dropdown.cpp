@@ -21,6 +21,8 @@ void Dropdown::Describe(Type<Dropdown>& type) {
         .Field("captionImage", &Dropdown::captionImage)
         .Field("listSprite", &Dropdown::listSprite)
         .Field("listColor", &Dropdown::listColor)
+        .Field("listOutline", &Dropdown::listOutline)
+        .Field("listOutlineColor", &Dropdown::listOutlineColor)
         .Field("itemHeight", &Dropdown::itemHeight)
         .Field("itemColor", &Dropdown::itemColor)
         .Field("itemTextColor", &Dropdown::itemTextColor)
@@ -120,6 +122,11 @@ void Dropdown::Show() {
     panel.color = listColor;
     panel.sprite = listSprite;
     if (listSprite && listSprite->border != Vec4(0)) panel.imageType = ImageType::Sliced;
+    if (listOutline > 0) {
+        auto& outline = list.AddComponent<Outline>();
+        outline.effectColor = listOutlineColor;
+        outline.effectDistance = Vec2(listOutline);
+    }
     list_ = Ref<GameObject>(&list);
 
     Text* caption = captionText.get();

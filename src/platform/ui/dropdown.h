@@ -33,6 +33,9 @@ public:
     /// The list: its panel's sprite and colour, each item's height and colours, and the gap around the items.
     std::shared_ptr<UiSprite> listSprite;
     Color listColor{0.29f, 0.278f, 0.502f, 1};
+    /// Canvas units of ink around the list; 0 for none.
+    float listOutline = 0;
+    Color listOutlineColor{0.114f, 0.106f, 0.2f, 1};
     float itemHeight = 14;
     Color itemColor{1, 1, 1, 0};
     Color itemTextColor{1, 1, 1, 1};

@@ -118,9 +118,7 @@ void EventSystem::SetSelected(GameObject* object) {
 
 std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 pixel) {
     std::vector<Canvas*> roots = Canvas::Roots();
-    // Overlays first, the highest sorting order first; world canvases after them.
-    std::stable_partition(roots.begin(), roots.end(),
-                          [](const Canvas* c) { return c->renderMode == CanvasMode::Overlay; });
+    // Overlays come first in the list, the lowest sorting order first: the highest is met first.
     auto overlays =
         std::find_if(roots.begin(), roots.end(), [](const Canvas* c) { return c->renderMode != CanvasMode::Overlay; });
     std::reverse(roots.begin(), overlays);

@@ -71,9 +71,13 @@ void Outline::Describe(Type<Outline>& type) { type.Base<Shadow>(); }
 void Outline::Modify(UiMesh& mesh) {
     UiMesh original = std::move(mesh);
     mesh.Clear();
-    Vec2 d = effectDistance;
-    const Vec2 offsets[] = {{-d.x, -d.y}, {0, -d.y},   {d.x, -d.y}, {-d.x, 0},
-                            {d.x, 0},     {-d.x, d.y}, {0, d.y},    {d.x, d.y}};
-    for (const Vec2& offset : offsets) Append(mesh, original, &offset);
+    // Eight copies around a circle (an ellipse of the two distances), so the outline is as thick along a diagonal
+    // as along an edge and rounded corners stay rounded.
+    const float k = 0.70710678f;
+    const Vec2 directions[] = {{-k, -k}, {0, -1}, {k, -k}, {-1, 0}, {1, 0}, {-k, k}, {0, 1}, {k, k}};
+    for (const Vec2& direction : directions) {
+        Vec2 offset = direction * effectDistance;
+        Append(mesh, original, &offset);
+    }
     Append(mesh, original, nullptr);
 }

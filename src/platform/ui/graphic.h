@@ -65,7 +65,7 @@ protected:
     void Append(UiMesh& mesh, const UiMesh& original, const Vec2* offset) const;
 };
 
-/// Eight shadows around the triangles, `effectDistance` away in x and y: a thick outline that keeps its corners.
+/// Eight shadows around the triangles, `effectDistance` away (x and y): a thick outline of even width.
 class Outline : public Shadow {
 public:
     static void Describe(Type<Outline>& type);

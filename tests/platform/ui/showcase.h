@@ -49,6 +49,7 @@ public:
     explicit Showcase(UiScene& ui) : ui_(ui), rounded_(RoundedSprite(32, 12)), small_(RoundedSprite(16, 6)) { Build(); }
 
     Button* play = nullptr;
+    Button* shop = nullptr;
     Slider* volume = nullptr;
     Dropdown* language = nullptr;
     InputField* name = nullptr;
@@ -147,8 +148,38 @@ private:
         Label(Filled("amount", &coins), "<color=#ffd84a>● </color>1350", 9, Alignment::MiddleRight, kYellow).alignment =
             Alignment::MiddleCenter;
 
-        // The settings panel in the middle, laid out by a column.
-        panel = &Node("settings", none, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}, {150, 98});
+        // Bottom: the charge bar, and the throw and special buttons in the corners.
+        RectTransform& charge = Node("charge", none, {0.5f, 0}, {0.5f, 0}, {0, 5}, {64, 8});
+        Panel(charge, kInk, 0, true);
+        auto& cells = charge.gameObject().AddComponent<HorizontalLayoutGroup>();
+        cells.padding = {1.5f, 1.5f, 1.5f, 1.5f};
+        cells.spacing = 1.5f;
+        cells.childForceExpandWidth = true;
+        const Color chargeColors[] = {kRed, kOrange, kYellow};
+        for (const Color& c : chargeColors) Panel(ui_.Element("cell", {0, 0}, {0, 0}, &charge), c, 0, true);
+
+        RectTransform& special = Node("special", none, {1, 0}, {1, 0}, {-6, 6}, {26, 26});
+        Panel(special, kPanel, 1.5f);
+        Label(Filled("icon", &special), "★", 13);
+        RectTransform& cooldown = Filled("cooldown", &special);
+        UiImage& sweep = cooldown.gameObject().AddComponent<UiImage>();
+        sweep.color = Color(kInk.r, kInk.g, kInk.b, 0.55f);
+        sweep.imageType = ImageType::Filled;
+        sweep.fillMethod = FillMethod::Radial;
+        sweep.fillOrigin = 2;
+        sweep.fillAmount = 0.35f;
+        special.gameObject().AddComponent<Button>();
+
+        RectTransform& throwing = Node("throw", none, {0, 0}, {0, 0}, {6, 6}, {26, 26});
+        Panel(throwing, kRed, 1.5f);
+        Label(Filled("icon", &throwing), "投", 9).bold = true;
+        throwing.gameObject().AddComponent<Button>();
+
+        // The settings panel in the middle over a dimmed screen, laid out by a column.
+        RectTransform& dim = ui_.Element("dim", {0, 0}, {0, 0});
+        dim.Fill();
+        dim.gameObject().AddComponent<UiImage>().color = Color(kInk.r, kInk.g, kInk.b, 0.5f);
+        panel = &Node("settings", none, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 96});
         Panel(*panel, kPanel, 1.5f);
         auto& column = panel->gameObject().AddComponent<VerticalLayoutGroup>();
         column.padding = {7, 7, 5, 6};
@@ -212,11 +243,13 @@ private:
         Panel(drop, Color(1, 1, 1, 1), 0.8f, true);
         RectTransform& caption = Filled("caption", &drop);
         caption.SetOffsetMin({3, 0});
+        caption.SetOffsetMax({-8, 0});
         Text& captionText = Label(caption, "", 6.5f, Alignment::MiddleLeft, kInk, 0);
         Label(Node("arrow", &drop, {1, 0.5f}, {1, 0.5f}, {-2, 0}, {6, 8}), "▼", 5, Alignment::MiddleCenter, kInk, 0);
         language = &drop.gameObject().AddComponent<Dropdown>();
         language->captionText = Ref<Text>(&captionText);
         language->listSprite = small_;
+        language->listOutline = 0.8f;
         language->AddOptions({"日本語 (Japanese)", "Русский", "English", "中文"});
         RectTransform& field = ui_.Element("name", {0, 0}, {0, 0}, &choices);
         Sized(field, {60, 11}, {1, -1});
@@ -263,34 +296,7 @@ private:
         RectTransform& actions = Row(*panel, 14, 5);
         play = &PushButton(actions, "Play", kGreen, {40, 12});
         PushButton(actions, "Магазин", kOrange, {40, 12});
-        PushButton(actions, "ショップ", kRed, {40, 12});
-
-        // Bottom: the charge bar, and the throw and special buttons in the corners.
-        RectTransform& charge = Node("charge", none, {0.5f, 0}, {0.5f, 0}, {0, 5}, {64, 8});
-        Panel(charge, kInk, 0, true);
-        auto& cells = charge.gameObject().AddComponent<HorizontalLayoutGroup>();
-        cells.padding = {1.5f, 1.5f, 1.5f, 1.5f};
-        cells.spacing = 1.5f;
-        cells.childForceExpandWidth = true;
-        const Color chargeColors[] = {kRed, kOrange, kYellow};
-        for (const Color& c : chargeColors) Panel(ui_.Element("cell", {0, 0}, {0, 0}, &charge), c, 0, true);
-
-        RectTransform& special = Node("special", none, {1, 0}, {1, 0}, {-6, 6}, {26, 26});
-        Panel(special, kPanel, 1.5f);
-        Label(Filled("icon", &special), "★", 13);
-        RectTransform& cooldown = Filled("cooldown", &special);
-        UiImage& sweep = cooldown.gameObject().AddComponent<UiImage>();
-        sweep.color = Color(kInk.r, kInk.g, kInk.b, 0.55f);
-        sweep.imageType = ImageType::Filled;
-        sweep.fillMethod = FillMethod::Radial;
-        sweep.fillOrigin = 2;
-        sweep.fillAmount = 0.35f;
-        special.gameObject().AddComponent<Button>();
-
-        RectTransform& throwing = Node("throw", none, {0, 0}, {0, 0}, {6, 6}, {26, 26});
-        Panel(throwing, kRed, 1.5f);
-        Label(Filled("icon", &throwing), "投", 9).bold = true;
-        throwing.gameObject().AddComponent<Button>();
+        shop = &PushButton(actions, "ショップ", kRed, {40, 12});
     }
 
     UiScene& ui_;

@@ -31,6 +31,12 @@ TEST(InterfaceLook, EveryControlDrawsSharpAtEverySize) {
         camera.backgroundColor = {0.45f, 0.72f, 0.33f, 1};
         Showcase screen(ui);
         ui.Step();
+        if (size[0] == 2340) {
+            // Open the list and type into the field, to see both.
+            screen.language->Show();
+            screen.name->ActivateInputField();
+            ui.Step();
+        }
         OffscreenSurface surface(size[0], size[1]);
         Interface::Draw(renderer);
         renderer.Render(surface.surface());
@@ -55,10 +61,10 @@ TEST(InterfaceLook, EveryControlDrawsSharpAtEverySize) {
         };
         // The panel shows its colour inside and ink along its edge, and the play button its green.
         EXPECT_LT(Distance(pixel(*screen.panel, {0.02f, 0.5f}), Look::kPanel), 12) << at;
-        EXPECT_LT(Distance(pixel(*screen.panel, {0.5f, 1 + 0.75f / 98}), Look::kInk), 30) << at;
-        EXPECT_LT(Distance(pixel(*screen.play->GetComponent<RectTransform>(), {0.1f, 0.85f}), Look::kGreen), 12) << at;
+        EXPECT_LT(Distance(pixel(*screen.panel, {0.5f, 1 + 0.75f / 96}), Look::kInk), 30) << at;
+        EXPECT_LT(Distance(pixel(*screen.shop->GetComponent<RectTransform>(), {0.9f, 0.85f}), Look::kRed), 12) << at;
         // The batches stay few: the whole screen in a handful of draws.
-        EXPECT_LE(renderer.stats().drawCalls, 12) << at;
+        EXPECT_LE(renderer.stats().drawCalls, 16) << at;
     }
 }
 
