@@ -139,6 +139,20 @@ std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 pixel) {
     return std::nullopt;
 }
 
+std::optional<Vec2> EventSystem::PointToClick(const GameObject& object) {
+    Canvas::RefreshAll();
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect || !object.activeInHierarchy()) return std::nullopt;
+    Canvas* canvas = rect->state().canvas.get();
+    if (!canvas || canvas->renderMode != CanvasMode::Overlay) return std::nullopt;
+    Vec2 pixel = Vec2(canvas->canvasToOutput() * rect->toCanvas() * Vec4(rect->rect().center(), 0, 1));
+    std::optional<Hit> hit = Raycast(pixel);
+    if (!hit) return std::nullopt;
+    const Transform& found = hit->graphic->transform();
+    if (&found != &object.transform() && !found.IsChildOf(object.transform())) return std::nullopt;
+    return pixel;
+}
+
 void EventSystem::Process() {
     Canvas::RefreshAll();
     // The mouse takes part once it has moved or pressed.

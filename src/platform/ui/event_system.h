@@ -55,6 +55,10 @@ public:
     };
     /// The topmost graphic that takes pointers at a screen pixel, as of the canvases' last refresh.
     static std::optional<Hit> Raycast(Vec2 pixel);
+    /// Where a press would reach an element on an overlay canvas: the middle of its rectangle, in screen pixels,
+    /// when a graphic of it or under it is the topmost there. None when it is inactive, hidden or covered there, or
+    /// not on an overlay. Lays out the canvases first.
+    static std::optional<Vec2> PointToClick(const GameObject& object);
 
 private:
     void Pointer(PointerEventData& data, Vec2 position, bool press, bool release);

@@ -4,11 +4,13 @@
 
 #include "platform/input/input.h"
 #include "platform/render/asset_store.h"
+#include "platform/render/camera.h"
 #include "platform/render/immediate_geometry.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/interface_types.h"
 #include "platform/ui/ui_image.h"
 
 namespace {
@@ -92,6 +94,20 @@ void Interface::UseSpriteStore() {
         std::shared_ptr<Sprite> sprite = AssetStore<Sprite>::Find(name);
         if (!sprite) return nullptr;
         return made[key] = SpriteOf(*sprite);
+    });
+}
+
+void Interface::Install() {
+    RegisterTypes();
+    TypeOf<WorldCanvasLayer>();
+    UseSpriteStore();
+    Canvas::SetScreenRay([](Vec2 pixel, Vec3& origin, Vec3& direction) {
+        Camera* camera = Camera::main();
+        if (!camera) return false;
+        Ray ray = camera->ScreenPointToRay(pixel);
+        origin = ray.origin;
+        direction = ray.direction;
+        return true;
     });
 }
 

@@ -4,7 +4,8 @@
 // object. Pictures kept on the CPU (the glyph atlas) are sent as textures, again whenever they change, and sprites
 // that content names come from the renderer's sprite store.
 //
-// The drawing system calls Interface::Draw before Renderer::Render each frame.
+// At start-up the application calls Interface::Install; the drawing system calls Interface::Draw before
+// Renderer::Render each frame.
 
 #include <memory>
 
@@ -28,6 +29,10 @@ private:
 };
 
 namespace Interface {
+
+/// Names the interface's types to the member table, lets content name sprites from the renderer's store, and aims
+/// pointers at world canvases through the main camera.
+void Install();
 
 /// Lays out every canvas and queues the overlays for the renderer's next frame; the screen is Input's.
 void Draw(Renderer& renderer);

@@ -85,6 +85,8 @@ TEST(Buttons, CanvasGroupThatLetsPointersThroughHidesItsButtons) {
     RectTransform& panel = ui.Element("panel", {0, 0}, {60, 40});
     Button& front = MakeButton(ui, "front", {0, 0}, frontClicks, &panel);
     Vec2 at = ui.Pixel(*front.GetComponent<RectTransform>());
+    ASSERT_TRUE(EventSystem::PointToClick(front.gameObject()));
+    EXPECT_FALSE(EventSystem::PointToClick(*GameObject::Find("canvas/back"))) << "covered";
     ui.Click(at);
     EXPECT_EQ(frontClicks, 1);
 
@@ -93,6 +95,7 @@ TEST(Buttons, CanvasGroupThatLetsPointersThroughHidesItsButtons) {
     ui.Click(at);
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(backClicks, 1) << "the press goes through to what is behind";
+    EXPECT_FALSE(EventSystem::PointToClick(front.gameObject()));
 
     group.blocksRaycasts = true;
     group.interactable = false;

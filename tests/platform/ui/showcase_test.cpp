@@ -69,3 +69,51 @@ TEST(InterfaceLook, EveryControlDrawsSharpAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InterfaceLook, WorldCanvasStandsWhereItsTransformPutsItAndTakesClicks) {
+    OffscreenContext context;
+    Renderer renderer{Shaders()};
+    UiScene ui(320, 180);
+    Interface::Install();
+    GameObject& eye = GameObject::Create("camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.fieldOfView = 30;
+
+    // A sign two units wide, one unit to the right, turned a little, holding a red button.
+    GameObject& sign = GameObject::Create("sign");
+    sign.transform().SetPosition({1, 0, 0});
+    sign.transform().SetEulerAngles({0, 20, 0});
+    sign.transform().SetLocalScale(Vec3(0.1f));
+    auto& canvas = sign.AddComponent<Canvas>();
+    canvas.renderMode = CanvasMode::World;
+    canvas.rectTransform().sizeDelta = {20, 10};
+    RectTransform& face = ui.Element("face", {0, 0}, {0, 0}, &canvas.rectTransform());
+    face.Fill();
+    face.gameObject().AddComponent<UiImage>().color = Look::kRed;
+    int clicks = 0;
+    face.gameObject().AddComponent<Button>().clicked.Add(nullptr, std::function<void()>([&] { ++clicks; }));
+    ui.Step();
+    Interface::Draw(renderer);
+    OffscreenSurface surface(320, 180);
+    renderer.Render(surface.surface());
+    Image image = renderer.ReadPixels();
+
+    Vec3 middle = camera.WorldToScreenPoint({1, 0, 0});
+    Color32 shown = image.at(static_cast<int>(middle.x), 179 - static_cast<int>(middle.y));
+    EXPECT_LT(Distance(shown, Look::kRed), 12);
+    Vec3 beside = camera.WorldToScreenPoint({-1.5f, 0, 0});
+    EXPECT_EQ(image.at(static_cast<int>(beside.x), 179 - static_cast<int>(beside.y)), Color32(0, 0, 0, 255));
+
+    ui.Click(Vec2(middle));
+    EXPECT_EQ(clicks, 1);
+    ui.Click(Vec2(beside));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
