@@ -33,5 +33,6 @@ struct CanvasDraw {
     std::vector<UiBatch> batches;   ///< in drawing order
 };
 
-/// The draws of a canvas as of its last refresh.
+/// The draws of a canvas as of its last refresh, into `draw` (whose buffers are reused).
+void BatchCanvas(const Canvas& canvas, CanvasDraw& draw);
 CanvasDraw BatchCanvas(const Canvas& canvas);

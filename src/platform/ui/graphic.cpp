@@ -59,8 +59,20 @@ void Shadow::Append(UiMesh& mesh, const UiMesh& original, const Vec2* offset) co
     for (uint32_t i : original.indices) mesh.indices.push_back(first + i);
 }
 
+namespace {
+
+/// A copy of the mesh as it came to an effect; kept between calls so that its buffers are reused.
+const UiMesh& CopyOf(const UiMesh& mesh) {
+    static UiMesh copy;
+    copy.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
+    copy.indices.assign(mesh.indices.begin(), mesh.indices.end());
+    return copy;
+}
+
+}  // namespace
+
 void Shadow::Modify(UiMesh& mesh) {
-    UiMesh original = std::move(mesh);
+    const UiMesh& original = CopyOf(mesh);
     mesh.Clear();
     Append(mesh, original, &effectDistance);
     Append(mesh, original, nullptr);
@@ -69,7 +81,7 @@ void Shadow::Modify(UiMesh& mesh) {
 void Outline::Describe(Type<Outline>& type) { type.Base<Shadow>(); }
 
 void Outline::Modify(UiMesh& mesh) {
-    UiMesh original = std::move(mesh);
+    const UiMesh& original = CopyOf(mesh);
     mesh.Clear();
     // Eight copies around a circle (an ellipse of the two distances), so the outline is as thick along a diagonal
     // as along an edge and rounded corners stay rounded.

@@ -115,9 +115,13 @@ void Interface::Draw(Renderer& renderer) {
     Canvas::RefreshAll();
     const float height = static_cast<float>(Input::ScreenHeight());
     QuadBatch& overlay = renderer.overlay();
+    static auto overlayDraw = std::make_shared<CanvasDraw>();
     for (Canvas* canvas : Canvas::Roots()) {
-        auto draw = std::make_shared<CanvasDraw>(BatchCanvas(*canvas));
-        if (canvas->renderMode == CanvasMode::World) {
+        // An overlay's draw is used up at once; a world canvas's lives on in its layers until the next frame.
+        bool world = canvas->renderMode == CanvasMode::World;
+        std::shared_ptr<CanvasDraw> draw = world ? std::make_shared<CanvasDraw>() : overlayDraw;
+        BatchCanvas(*canvas, *draw);
+        if (world) {
             std::vector<WorldCanvasLayer*> layers;
             canvas->gameObject().GetComponents(layers);
             while (layers.size() < draw->batches.size())
