@@ -29,7 +29,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
         .Field("chosenItemColor", &Dropdown::chosenItemColor)
         .Field("listPadding", &Dropdown::listPadding)
         .Field("onValueChanged", &Dropdown::onValueChanged)
-        .Property<int>("value", &Dropdown::value, &Dropdown::SetValueWithoutNotify)
+        .Field("value", &Dropdown::value)
         .Action("SetValue", &Dropdown::SetValue)
         .Action("Show", &Dropdown::Show)
         .Action("Hide", &Dropdown::Hide);
@@ -45,19 +45,25 @@ void Dropdown::Disabled() {
     Selectable::Disabled();
 }
 
-void Dropdown::Set(int value, bool notify) {
-    value = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
-    bool changed = value != value_;
-    value_ = value;
+void Dropdown::Frame() {
+    Selectable::Frame();
+    if (shown_ != value) RefreshShownValue();
+}
+
+void Dropdown::Set(int wanted, bool notify) {
+    wanted = options.empty() ? 0 : std::clamp(wanted, 0, static_cast<int>(options.size()) - 1);
+    bool changed = wanted != value;
+    value = wanted;
     RefreshShownValue();
     if (changed && notify) {
-        valueChanged.Raise(value_);
+        valueChanged.Raise(value);
         onValueChanged.Invoke();
     }
 }
 
 void Dropdown::RefreshShownValue() {
-    const DropdownOption* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[value_] : nullptr;
+    shown_ = value;
+    const DropdownOption* shown = value >= 0 && value < static_cast<int>(options.size()) ? &options[value] : nullptr;
     if (Text* caption = captionText.get()) caption->text = shown ? shown->text : "";
     if (UiImage* image = captionImage.get()) {
         image->sprite = shown ? shown->image : nullptr;
@@ -72,7 +78,7 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts) {
 
 void Dropdown::ClearOptions() {
     options.clear();
-    value_ = 0;
+    value = 0;
     RefreshShownValue();
 }
 
@@ -140,7 +146,7 @@ void Dropdown::Show() {
         itemRect.sizeDelta = {-listPadding * 2, itemHeight};
         itemRect.anchoredPosition = {0, -listPadding - itemHeight * i};
         auto& background = item.AddComponent<UiImage>();
-        background.color = static_cast<int>(i) == value_ ? chosenItemColor : itemColor;
+        background.color = static_cast<int>(i) == value ? chosenItemColor : itemColor;
         int index = static_cast<int>(i);
         item.AddComponent<Button>().clicked.Add(this, std::function<void()>([self, index] {
                                                     if (Dropdown* d = self.get()) d->Choose(index);

@@ -26,6 +26,8 @@ public:
     static void Describe(Type<Dropdown>& type);
 
     std::vector<DropdownOption> options;
+    /// The chosen option; set it through SetValue to clamp it and tell the listeners.
+    int value = 0;
     /// Shows the chosen option's text.
     Ref<Text> captionText;
     /// Shows the chosen option's picture, when it has one.
@@ -46,11 +48,11 @@ public:
 
     void Enabled() override;
     void Disabled() override;
+    void Frame() override;
 
-    int value() const { return value_; }
     /// Chooses an option (clamped to the list), showing it and telling the listeners when it changes.
-    void SetValue(int value) { Set(value, true); }
-    void SetValueWithoutNotify(int value) { Set(value, false); }
+    void SetValue(int wanted) { Set(wanted, true); }
+    void SetValueWithoutNotify(int wanted) { Set(wanted, false); }
     void RefreshShownValue();
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();
@@ -64,10 +66,10 @@ public:
     void OnPointerClick(PointerEventData& data) override;
 
 private:
-    void Set(int value, bool notify);
+    void Set(int wanted, bool notify);
     void Choose(int index);
 
-    int value_ = 0;
+    int shown_ = -1;
     Ref<GameObject> list_, blocker_;
     std::vector<Ref<GameObject>> items_;
 };

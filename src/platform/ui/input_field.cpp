@@ -24,7 +24,7 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("caretColor", &InputField::caretColor)
         .Field("caretWidth", &InputField::caretWidth)
         .Field("onEndEdit", &InputField::onEndEdit)
-        .Property<std::string>("text", &InputField::text, &InputField::SetText)
+        .Field("text", &InputField::text)
         .Property("isFocused", &InputField::isFocused)
         .Action("ActivateInputField", &InputField::ActivateInputField)
         .Action("DeactivateInputField", &InputField::DeactivateInputField);
@@ -32,6 +32,7 @@ void InputField::Describe(Type<InputField>& type) {
 
 void InputField::Enabled() {
     Selectable::Enabled();
+    SetText(text);
     ShowText();
 }
 
@@ -40,9 +41,9 @@ void InputField::Disabled() {
     Selectable::Disabled();
 }
 
-bool InputField::Accepts(char32_t c, const std::u32string& text, int at) const {
+bool InputField::Accepts(char32_t c, const std::u32string& current, int at) const {
     if (c < 0x20 && !(multiLine && c == U'\n')) return false;
-    if (characterLimit > 0 && static_cast<int>(text.size()) >= characterLimit) return false;
+    if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) return false;
     bool digit = c >= U'0' && c <= U'9';
     switch (contentType) {
         case ContentType::Standard:
@@ -50,28 +51,31 @@ bool InputField::Accepts(char32_t c, const std::u32string& text, int at) const {
         case ContentType::Alphanumeric:
             return digit || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
         case ContentType::Integer:
-            return digit || (c == U'-' && at == 0 && text.find(U'-') == std::u32string::npos);
+            return digit || (c == U'-' && at == 0 && current.find(U'-') == std::u32string::npos);
         case ContentType::Decimal:
-            return digit || (c == U'-' && at == 0 && text.find(U'-') == std::u32string::npos) ||
-                   ((c == U'.' || c == U',') && text.find_first_of(U".,") == std::u32string::npos);
+            return digit || (c == U'-' && at == 0 && current.find(U'-') == std::u32string::npos) ||
+                   ((c == U'.' || c == U',') && current.find_first_of(U".,") == std::u32string::npos);
     }
     return false;
 }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(std::string wanted) {
     std::u32string filtered;
-    for (char32_t c : RichText::Decode(value))
+    for (char32_t c : RichText::Decode(wanted))
         if (Accepts(c, filtered, static_cast<int>(filtered.size()))) filtered.push_back(c);
-    if (filtered == chars_) return;
+    if (filtered == chars_) {
+        text = RichText::Encode(chars_);
+        return;
+    }
     chars_ = std::move(filtered);
     caret_ = std::min(caret_, static_cast<int>(chars_.size()));
     Changed();
 }
 
 void InputField::Changed() {
-    text_ = RichText::Encode(chars_);
+    text = RichText::Encode(chars_);
     ShowText();
-    valueChanged.Raise(text_);
+    valueChanged.Raise(text);
 }
 
 void InputField::Insert(std::u32string_view typed) {
@@ -99,7 +103,7 @@ void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     if (GameObject* caret = caretObject_.get()) caret->SetActive(false);
-    endEdit.Raise(text_);
+    endEdit.Raise(text);
     onEndEdit.Invoke();
     if (EventSystem* system = EventSystem::current(); system && system->selected() == &gameObject())
         system->SetSelected(nullptr);
@@ -143,6 +147,8 @@ void InputField::OnPointerClick(PointerEventData& data) {
 
 void InputField::Frame() {
     Selectable::Frame();
+    // Text written into the field from outside (content, scripts) is taken as if set.
+    if (text != RichText::Encode(chars_)) SetText(text);
     if (!focused_) return;
     int before = caret_;
     std::string_view typed = Input::TextThisFrame();
@@ -175,7 +181,7 @@ void InputField::Frame() {
 void InputField::ShowText() {
     if (Text* shown = textComponent.get()) {
         shown->richText = false;
-        shown->text = text_;
+        shown->text = text;
     }
     if (Graphic* p = placeholder.get()) p->SetEnabled(chars_.empty());
 }

@@ -30,6 +30,8 @@ class InputField : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<InputField>& type);
 
+    /// What has been typed; set it through SetText to filter it and tell the listeners.
+    std::string text;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     /// Characters at most; 0 for no limit.
@@ -47,9 +49,8 @@ public:
     void Disabled() override;
     void Frame() override;
 
-    const std::string& text() const { return text_; }
     /// Replaces the text (filtered by the content type and the limit), telling the listeners when it changes.
-    void SetText(std::string value);
+    void SetText(std::string wanted);
     bool isFocused() const { return focused_; }
     /// The caret's place, in characters from the start.
     int caretPosition() const { return caret_; }
@@ -63,13 +64,12 @@ public:
 
 private:
     /// Whether a character may join the text at `at`.
-    bool Accepts(char32_t c, const std::u32string& text, int at) const;
+    bool Accepts(char32_t c, const std::u32string& current, int at) const;
     void Insert(std::u32string_view typed);
     void Changed();
     void ShowText();
     void ShowCaret();
 
-    std::string text_;
     std::u32string chars_;
     int caret_ = 0;
     bool focused_ = false;

@@ -28,7 +28,7 @@ void SpriteState::Describe(Type<SpriteState>& type) {
 
 void Selectable::Describe(Type<Selectable>& type) {
     type.Base<Component>()
-        .Property<bool>("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+        .Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors)
@@ -48,7 +48,7 @@ void Selectable::Disabled() {
 }
 
 bool Selectable::IsInteractable() const {
-    if (!interactable_) return false;
+    if (!interactable) return false;
     const auto* rect = GetComponent<RectTransform>();
     return !rect || rect->state().interactable;
 }

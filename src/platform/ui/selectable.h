@@ -53,6 +53,8 @@ public:
 
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
+    /// Its own permission to be used; groups above may still forbid it.
+    bool interactable = true;
     Transition transition = Transition::ColorTint;
     /// The graphic that shows the state; the one on the same object when not set.
     Ref<Graphic> targetGraphic;
@@ -64,8 +66,6 @@ public:
     void Disabled() override;
     void Frame() override;
 
-    bool interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
     /// Its own flag and every group above it allow use.
     bool IsInteractable() const;
     State state() const;
@@ -88,7 +88,6 @@ protected:
     bool selected_ = false;
 
 private:
-    bool interactable_ = true;
     int presses_ = 0;
     int inside_ = 0;
     std::shared_ptr<UiSprite> ownSprite_;

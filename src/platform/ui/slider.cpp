@@ -16,33 +16,38 @@ void Slider::Describe(Type<Slider>& type) {
         .Field("maxValue", &Slider::maxValue)
         .Field("wholeNumbers", &Slider::wholeNumbers)
         .Field("onValueChanged", &Slider::onValueChanged)
-        .Property<float>("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("value", &Slider::value)
         .Property<float>("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue)
         .Action("SetValue", &Slider::SetValue);
 }
 
 void Slider::Enabled() {
     Selectable::Enabled();
-    Set(value_, false);
+    Set(value, false);
     ShowValue();
 }
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
-    return Math::Clamp01((value_ - minValue) / (maxValue - minValue));
+    return Math::Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Math::Lerp(minValue, maxValue, Math::Clamp01(value))); }
+void Slider::SetNormalizedValue(float fraction) { SetValue(Math::Lerp(minValue, maxValue, Math::Clamp01(fraction))); }
 
-void Slider::Set(float value, bool notify) {
+void Slider::Frame() {
+    Selectable::Frame();
+    ShowValue();
+}
+
+void Slider::Set(float wanted, bool notify) {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    value = std::clamp(value, lo, hi);
-    if (wholeNumbers) value = std::round(value);
-    bool changed = value != value_;
-    value_ = value;
+    wanted = std::clamp(wanted, lo, hi);
+    if (wholeNumbers) wanted = std::round(wanted);
+    bool changed = wanted != value;
+    value = wanted;
     ShowValue();
     if (changed && notify) {
-        valueChanged.Raise(value_);
+        valueChanged.Raise(value);
         onValueChanged.Invoke();
     }
 }

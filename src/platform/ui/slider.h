@@ -34,25 +34,27 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    /// Set it through SetValue to clamp it and tell the listeners.
+    float value = 0;
     Calls onValueChanged;
     Event<float> valueChanged;
 
     void Enabled() override;
+    void Frame() override;
 
-    float value() const { return value_; }
     /// Clamps (and rounds, with whole numbers) the value, and tells the listeners when it changes.
-    void SetValue(float value) { Set(value, true); }
-    void SetValueWithoutNotify(float value) { Set(value, false); }
+    void SetValue(float wanted) { Set(wanted, true); }
+    void SetValueWithoutNotify(float wanted) { Set(wanted, false); }
     /// The value as 0 at the start and 1 at the end.
     float normalizedValue() const;
-    void SetNormalizedValue(float value);
+    void SetNormalizedValue(float fraction);
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override;
 
 private:
-    void Set(float value, bool notify);
+    void Set(float wanted, bool notify);
     void ShowValue();
     /// Moves the value to the pointer.
     void Follow(const PointerEventData& data);
@@ -65,6 +67,5 @@ private:
     /// The rectangle that the value spans: the handle's parent, else the fill's parent.
     RectTransform* track() const;
 
-    float value_ = 0;
     Vec2 grabOffset_{0};
 };

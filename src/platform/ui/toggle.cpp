@@ -11,7 +11,7 @@ void Toggle::Describe(Type<Toggle>& type) {
         .Field("graphic", &Toggle::graphic)
         .Field("group", &Toggle::group)
         .Field("onValueChanged", &Toggle::onValueChanged)
-        .Property<bool>("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+        .Field("isOn", &Toggle::isOn)
         .Action("SetIsOn", &Toggle::SetIsOn);
 }
 
@@ -32,6 +32,11 @@ void Toggle::Started() {
     ShowGraphic();
 }
 
+void Toggle::Frame() {
+    Selectable::Frame();
+    ShowGraphic();
+}
+
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     group = Ref<ToggleGroup>(newGroup);
     if (joined_.get() == newGroup) return;
@@ -39,15 +44,15 @@ void Toggle::SetGroup(ToggleGroup* newGroup) {
     joined_ = Ref<ToggleGroup>(newGroup);
     if (!newGroup) return;
     newGroup->Join(*this);
-    if (isOn_ && isActiveAndEnabled()) newGroup->TurnedOn(*this, false);
+    if (isOn && isActiveAndEnabled()) newGroup->TurnedOn(*this, false);
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (on == isOn_) return;
+    if (on == isOn) return;
     ToggleGroup* g = joined_.get();
     // The one toggle that is on in a group that allows none to be stays on.
     if (!on && g && isActiveAndEnabled() && !g->allowSwitchOff && g->ActiveToggle() == this) return;
-    isOn_ = on;
+    isOn = on;
     if (on && g && isActiveAndEnabled()) g->TurnedOn(*this, notify);
     ShowGraphic();
     if (notify) {
@@ -57,12 +62,12 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+    if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    SetIsOn(!isOn_);
+    SetIsOn(!isOn);
 }
 
 void ToggleGroup::Describe(Type<ToggleGroup>& type) {
@@ -80,7 +85,7 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (Toggle* t : toggles())
-        if (t->isOn()) return t;
+        if (t->isOn) return t;
     return nullptr;
 }
 
@@ -104,7 +109,7 @@ void ToggleGroup::TurnedOn(Toggle& toggle, bool notify) {
     bool allowed = allowSwitchOff;
     allowSwitchOff = true;  // the others may all go off now that this one is on
     for (Toggle* t : toggles())
-        if (t != &toggle && t->isOn()) notify ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
+        if (t != &toggle && t->isOn) notify ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
     allowSwitchOff = allowed;
 }
 

@@ -15,6 +15,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Toggle>& type);
 
+    bool isOn = false;
     Ref<Graphic> graphic;
     /// The group it belongs to; change it through SetGroup once awake.
     Ref<ToggleGroup> group;
@@ -25,8 +26,8 @@ public:
     void Enabled() override;
     void Disabled() override;
     void Started() override;
+    void Frame() override;
 
-    bool isOn() const { return isOn_; }
     /// Sets the value, telling the listeners when it changes.
     void SetIsOn(bool on) { Set(on, true); }
     /// Sets the value without telling anyone.
@@ -39,7 +40,6 @@ private:
     void Set(bool on, bool notify);
     void ShowGraphic();
 
-    bool isOn_ = false;
     Ref<ToggleGroup> joined_;
 };
 

@@ -46,7 +46,7 @@ TEST(Buttons, ClickNeedsThePressAndTheReleaseOverTheButton) {
     ui.Step();
     ui.Mouse(false);
     ui.Step();
-    button.SetInteractable(false);
+    button.interactable = false;
     ui.Click(ui.Pixel(rect));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.state(), Selectable::State::Disabled);
@@ -121,14 +121,14 @@ TEST(Slider, FollowsThePressAndTheDragAndKeepsTheGrabOnTheHandle) {
     ui.MouseTo(ui.Pixel(track, {0.25f, 0.5f}));
     ui.Mouse(true);
     ui.Step();
-    EXPECT_NEAR(slider.value(), 0.25f, 0.01f);
+    EXPECT_NEAR(slider.value, 0.25f, 0.01f);
     ui.MouseTo(ui.Pixel(track, {0.75f, 0.5f}));
     ui.Step();
-    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
+    EXPECT_NEAR(slider.value, 0.75f, 0.01f);
     EXPECT_NEAR(changes, 0.75f, 0.01f);
     ui.MouseTo(ui.Pixel(track, {1.4f, 0.5f}));
     ui.Step();
-    EXPECT_EQ(slider.value(), 1);
+    EXPECT_EQ(slider.value, 1);
     ui.Mouse(false);
     ui.Step();
     Canvas::RefreshAll();
@@ -142,10 +142,10 @@ TEST(Slider, FollowsThePressAndTheDragAndKeepsTheGrabOnTheHandle) {
     ui.MouseTo(ui.Pixel(handle, {0.9f, 0.5f}));
     ui.Mouse(true);
     ui.Step();
-    EXPECT_NEAR(slider.value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(slider.value, 0.5f, 1e-4f);
     ui.MouseTo(ui.Pixel(handle, {0.9f, 0.5f}) - Vec2(10 * 768 / 144.0f, 0));
     ui.Step();
-    EXPECT_NEAR(slider.value(), 0.4f, 0.01f);
+    EXPECT_NEAR(slider.value, 0.4f, 0.01f);
 }
 
 TEST(Toggles, GroupKeepsOneOn) {
@@ -163,14 +163,14 @@ TEST(Toggles, GroupKeepsOneOn) {
         toggles[i]->valueChanged.Add(nullptr, std::function<void(bool)>([&](bool) { ++changes; }));
     }
     ui.Step();
-    EXPECT_TRUE(toggles[0]->isOn());
-    EXPECT_FALSE(toggles[1]->isOn());
-    EXPECT_FALSE(toggles[2]->isOn());
+    EXPECT_TRUE(toggles[0]->isOn);
+    EXPECT_FALSE(toggles[1]->isOn);
+    EXPECT_FALSE(toggles[2]->isOn);
 
     changes = 0;
     ui.Click(ui.Pixel(*toggles[2]->GetComponent<RectTransform>()));
-    EXPECT_FALSE(toggles[0]->isOn());
-    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_FALSE(toggles[0]->isOn);
+    EXPECT_TRUE(toggles[2]->isOn);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(group.ActiveToggle(), toggles[2]);
     EXPECT_FALSE(toggles[0]->graphic->enabled());
@@ -178,7 +178,7 @@ TEST(Toggles, GroupKeepsOneOn) {
 
     // The one that is on stays on, unless the group allows none.
     ui.Click(ui.Pixel(*toggles[2]->GetComponent<RectTransform>()));
-    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn);
     group.allowSwitchOff = true;
     ui.Click(ui.Pixel(*toggles[2]->GetComponent<RectTransform>()));
     EXPECT_EQ(group.ActiveToggle(), nullptr);
@@ -206,7 +206,7 @@ TEST(Dropdown, OpensAListAndChoosingAnItemSetsTheValue) {
     Rect item = third->GetComponent<RectTransform>()->canvasRect();
     EXPECT_LT(item.max().y, rect.canvasRect().min.y + 1e-3f) << "the list opens below";
     ui.Click(ui.Pixel(*third->GetComponent<RectTransform>()));
-    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(dropdown.value, 2);
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(captionText.text, "日本語");
     EXPECT_FALSE(dropdown.isShown());
@@ -218,7 +218,7 @@ TEST(Dropdown, OpensAListAndChoosingAnItemSetsTheValue) {
     ASSERT_TRUE(dropdown.isShown());
     ui.Click(ui.Pixel(rect, {1.3f, 0.5f}));
     EXPECT_FALSE(dropdown.isShown());
-    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(dropdown.value, 2);
 }
 
 TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
@@ -235,7 +235,7 @@ TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
 
     Input::QueueText("ignored");
     ui.Step();
-    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(field.text, "");
     EXPECT_FALSE(EventSystem::KeyboardCaptured());
 
     ui.Click(ui.Pixel(rect));
@@ -248,7 +248,7 @@ TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
     ui.Step();
     Input::QueueText("12345");  // cut at six characters
     ui.Step();
-    EXPECT_EQ(field.text(), "Жук 12");
+    EXPECT_EQ(field.text, "Жук 12");
     EXPECT_EQ(text.text, "Жук 12");
     Input::QueueKey(Key::Home, true);
     Input::QueueKey(Key::Home, false);
@@ -258,7 +258,7 @@ TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
     ui.Step();
     Input::QueueText("<");
     ui.Step();
-    EXPECT_EQ(field.text(), "<ук 12");
+    EXPECT_EQ(field.text, "<ук 12");
     EXPECT_TRUE(EventSystem::KeyboardCaptured());
 
     Input::QueueKey(Key::Return, true);
