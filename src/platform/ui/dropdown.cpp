@@ -41,7 +41,12 @@ void Dropdown::Enabled() {
 }
 
 void Dropdown::Disabled() {
-    Hide();
+    // This may run while the tree that holds the list is being taken down; a destroy after a moment is kept by
+    // handle rather than by address, so it is safe even when the list goes first.
+    if (GameObject* list = list_.get()) Destroy(*list, 1e-6f);
+    if (GameObject* blocker = blocker_.get()) Destroy(*blocker, 1e-6f);
+    list_ = blocker_ = nullptr;
+    items_.clear();
     Selectable::Disabled();
 }
 
