@@ -245,6 +245,11 @@ private:
         caption.SetOffsetMin({3, 0});
         caption.SetOffsetMax({-8, 0});
         Text& captionText = Label(caption, "", 6.5f, Alignment::MiddleLeft, kInk, 0);
+        // One line, shrunk when a long option would not fit beside the arrow.
+        captionText.wrap = false;
+        captionText.bestFit = true;
+        captionText.bestFitMin = 4;
+        captionText.bestFitMax = 6.5f;
         Label(Node("arrow", &drop, {1, 0.5f}, {1, 0.5f}, {-2, 0}, {6, 8}), "▼", 5, Alignment::MiddleCenter, kInk, 0);
         language = &drop.gameObject().AddComponent<Dropdown>();
         language->captionText = Ref<Text>(&captionText);
