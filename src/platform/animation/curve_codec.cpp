@@ -39,15 +39,34 @@ void Codec<Curve>::Read(const YAML::Node& node, Curve& value, ReadContext& ctx) 
     std::vector<Keyframe> keys;
     std::vector<bool> slopesGiven;
     for (const auto& k : node) {
-        if (!k.IsSequence() || (k.size() != 2 && k.size() != 4))
-            ctx.Fail(k, "a key is [time, value] or [time, value, in, out]");
-        Keyframe key{NumberAt(k[0], ctx), NumberAt(k[1], ctx), 0, 0};
-        if (k.size() == 4) {
-            key.inTangent = NumberAt(k[2], ctx);
-            key.outTangent = NumberAt(k[3], ctx);
+        Keyframe key;
+        bool slopes = false;
+        if (k.IsMap()) {
+            // {time, value, in, out}: the slopes are given when either is.
+            for (const auto& entry : k) {
+                std::string name = entry.first.as<std::string>();
+                float* field = name == "time"    ? &key.time
+                               : name == "value" ? &key.value
+                               : name == "in"    ? &key.inTangent
+                               : name == "out"   ? &key.outTangent
+                                                 : nullptr;
+                if (!field) ctx.Fail(entry.first, "a key has time, value, in and out, not " + name);
+                *field = NumberAt(entry.second, ctx);
+                slopes = slopes || name == "in" || name == "out";
+            }
+        } else if (k.IsSequence() && (k.size() == 2 || k.size() == 4)) {
+            key = {NumberAt(k[0], ctx), NumberAt(k[1], ctx), 0, 0};
+            if (k.size() == 4) {
+                key.inTangent = NumberAt(k[2], ctx);
+                key.outTangent = NumberAt(k[3], ctx);
+                slopes = true;
+            }
+        } else {
+            ctx.Fail(k, "a key is [time, value], [time, value, in, out] or {time, value, in, out}");
         }
+        if (!keys.empty() && key.time < keys.back().time) ctx.Fail(k, "a curve's keys go forward in time");
         keys.push_back(key);
-        slopesGiven.push_back(k.size() == 4);
+        slopesGiven.push_back(slopes);
     }
     for (size_t i = 0; i < keys.size(); ++i) {
         if (slopesGiven[i]) continue;

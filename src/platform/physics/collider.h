@@ -44,6 +44,7 @@ private:
     uint64_t placedVersion_ = 0;
     int placedLayer_ = -1;
     bool placedTrigger_ = false;
+    int listed_ = -1;  // index in the physics scene's list while enabled
 };
 
 class SphereCollider : public Collider {

@@ -50,6 +50,10 @@ private:
     void Sync();
     void Attach(Collider& collider);
     void Dispatch(const ContactEvent& event);
+    template <class T>
+    static void Enlist(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T& item);
 
     PhysicsWorld engine_;
     std::vector<Collider*> colliders_;

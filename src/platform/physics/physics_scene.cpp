@@ -22,6 +22,23 @@ Placement PlacementOf(const Transform& t) { return {t.position(), t.rotation(), 
 
 }  // namespace
 
+// Lists whose members know their index, so that leaving one costs the same however long it is.
+template <class T>
+void PhysicsScene::Enlist(std::vector<T*>& list, T& item) {
+    item.listed_ = static_cast<int>(list.size());
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsScene::Unlist(std::vector<T*>& list, T& item) {
+    if (item.listed_ < 0) return;
+    T* last = list.back();
+    list[item.listed_] = last;
+    last->listed_ = item.listed_;
+    list.pop_back();
+    item.listed_ = -1;
+}
+
 PhysicsScene& PhysicsScene::Current() {
     World& world = World::Current();
     Holder& h = holder();
@@ -56,11 +73,11 @@ void PhysicsScene::Add(Collider& c) {
     c.placedTrigger_ = c.isTrigger;
     engine_.SetTrigger(c.id_, c.isTrigger);
     Attach(c);
-    colliders_.push_back(&c);
+    Enlist(colliders_, c);
 }
 
 void PhysicsScene::Remove(Collider& c) {
-    std::erase(colliders_, &c);
+    Unlist(colliders_, c);
     if (c.id_) engine_.SetEnabled(c.id_, false);
 }
 
@@ -88,7 +105,7 @@ void PhysicsScene::Add(Rigidbody& b) {
     b.placedVersion_ = t.version();
     b.placedKinematic_ = b.isKinematic;
     b.placedGravity_ = b.useGravity;
-    bodies_.push_back(&b);
+    Enlist(bodies_, b);
     // Colliders below that have no nearer body move with this one now.
     std::vector<Collider*> below;
     b.gameObject().GetComponentsInChildren<Collider>(below);
@@ -101,7 +118,7 @@ void PhysicsScene::Remove(Rigidbody& b) {
     b.velocity_ = engine_.body(b.id_).velocity;
     engine_.RemoveBody(b.id_);
     b.id_ = {};
-    std::erase(bodies_, &b);
+    Unlist(bodies_, b);
     for (Collider* c : colliders_)
         if (c->body_.get() == &b) Attach(*c);
 }

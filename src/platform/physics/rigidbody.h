@@ -32,4 +32,5 @@ private:
     uint64_t placedVersion_ = 0;
     bool placedKinematic_ = false;
     bool placedGravity_ = true;
+    int listed_ = -1;
 };

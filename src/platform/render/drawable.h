@@ -49,6 +49,17 @@ public:
     /// The texture that Build's geometry shows in place of the material's, or null.
     virtual Texture* immediateTexture() const { return nullptr; }
 
+    /// Drawables that make their own draw in the opaque pass (particle cubes, one instanced draw) say so here.
+    /// DrawSelf then runs with the program of material 0 in use and the material bound, and again in the sun's
+    /// shadow pass with the shadow program when it casts shadows; `eye` is the camera's position in both. It may
+    /// bind its own vertex array and buffers but leaves the program and the blend, depth and culling state alone,
+    /// and returns the triangles it drew.
+    virtual bool drawsItself() const { return false; }
+    virtual int DrawSelf(const Vec3& eye) {
+        (void)eye;
+        return 0;
+    }
+
     void Enabled() override;
     void Disabled() override;
 

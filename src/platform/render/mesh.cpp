@@ -1,7 +1,9 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -20,10 +22,85 @@ Mesh::Mesh(const Mesh& other)
 Mesh::~Mesh() { ReleaseGpu(); }
 
 void Mesh::ReleaseGpu() {
-    if (vao_.live()) glDeleteVertexArrays(1, &vao_.id);
-    if (vbo_.live()) glDeleteBuffers(1, &vbo_.id);
-    if (ibo_.live()) glDeleteBuffers(1, &ibo_.id);
-    vao_ = vbo_ = ibo_ = {};
+    for (Gl::Name* array : {&vao_, &shadowVao_})
+        if (array->live()) glDeleteVertexArrays(1, &array->id);
+    for (Gl::Name* buffer : {&vbo_, &ibo_, &shadowVbo_, &shadowIbo_})
+        if (buffer->live()) glDeleteBuffers(1, &buffer->id);
+    vao_ = vbo_ = ibo_ = shadowVao_ = shadowVbo_ = shadowIbo_ = {};
+}
+
+namespace {
+
+// Writes indices as 16 or 32 bits.
+void PutIndex(std::vector<uint8_t>& out, size_t at, uint32_t index, size_t size) {
+    if (size == 2) {
+        auto small = static_cast<uint16_t>(index);
+        std::memcpy(&out[at * 2], &small, 2);
+    } else {
+        std::memcpy(&out[at * 4], &index, 4);
+    }
+}
+
+struct PositionHash {
+    size_t operator()(const Vec3& v) const {
+        uint32_t bits[3];
+        std::memcpy(bits, &v, sizeof bits);
+        return (size_t(bits[0]) * 73856093u) ^ (size_t(bits[1]) * 19349663u) ^ (size_t(bits[2]) * 83492791u);
+    }
+};
+
+}  // namespace
+
+void Mesh::PrepareShadow() {
+    if (!shadowVao_.live()) {
+        uint32_t serial = Gl::CurrentSerial();
+        glGenVertexArrays(1, &shadowVao_.id);
+        glGenBuffers(1, &shadowVbo_.id);
+        glGenBuffers(1, &shadowIbo_.id);
+        shadowVao_.serial = shadowVbo_.serial = shadowIbo_.serial = serial;
+        glBindVertexArray(shadowVao_.id);
+        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_.id);
+        glEnableVertexAttribArray(VertexLayout::Position);
+        glVertexAttribPointer(VertexLayout::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIbo_.id);
+        shadowUploaded_ = 0;
+    } else {
+        glBindVertexArray(shadowVao_.id);
+    }
+    if (shadowUploaded_ == version_) return;
+
+    static std::vector<Vec3> positions;
+    static std::vector<uint32_t> remap;
+    static std::unordered_map<Vec3, uint32_t, PositionHash> seen;
+    positions.clear();
+    remap.resize(vertices_.size());
+    seen.clear();
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        auto [it, fresh] = seen.try_emplace(vertices_[i], static_cast<uint32_t>(positions.size()));
+        if (fresh) positions.push_back(vertices_[i]);
+        remap[i] = it->second;
+    }
+    shadowIndexType_ = positions.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    size_t indexSize = shadowIndexType_ == GL_UNSIGNED_SHORT ? 2 : 4;
+    size_t total = 0;
+    for (const SubMesh& s : subMeshes_)
+        if (s.topology == MeshTopology::Triangles) total += s.indices.size();
+    static std::vector<uint8_t> indices;
+    indices.resize(total * indexSize);
+    shadowRanges_.clear();
+    size_t at = 0;
+    for (const SubMesh& s : subMeshes_) {
+        bool triangles = s.topology == MeshTopology::Triangles;
+        shadowRanges_.push_back({GL_TRIANGLES, triangles ? static_cast<GLsizei>(s.indices.size()) : 0, at * indexSize});
+        if (!triangles) continue;
+        for (uint32_t i : s.indices) PutIndex(indices, at++, remap[i], indexSize);
+    }
+    GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(Vec3)), positions.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIbo_.id);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), usage);
+    shadowUploaded_ = version_;
 }
 
 void Mesh::Clear() {
@@ -262,15 +339,7 @@ void Mesh::Prepare() {
     for (const SubMesh& s : subMeshes_) {
         ranges_.push_back({s.topology == MeshTopology::Triangles ? GLenum(GL_TRIANGLES) : GLenum(GL_LINES),
                            static_cast<GLsizei>(s.indices.size()), at * indexSize});
-        for (uint32_t i : s.indices) {
-            if (indexSize == 2) {
-                auto small = static_cast<uint16_t>(i);
-                std::copy_n(reinterpret_cast<const uint8_t*>(&small), 2, &indexScratch[at * 2]);
-            } else {
-                std::copy_n(reinterpret_cast<const uint8_t*>(&i), 4, &indexScratch[at * 4]);
-            }
-            ++at;
-        }
+        for (uint32_t i : s.indices) PutIndex(indexScratch, at++, i, indexSize);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_.id);
     size_t indexBytes = indexScratch.size();

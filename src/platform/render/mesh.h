@@ -98,6 +98,11 @@ public:
     void Prepare();
     GLenum indexType() const { return indexType_; }
     const Range& range(int subMesh) const { return ranges_[subMesh]; }
+    /// The same triangles with positions only, each position once (a box has 8 rather than 24), for the shadow
+    /// map; binds its vertex array. Needs a current context.
+    void PrepareShadow();
+    GLenum shadowIndexType() const { return shadowIndexType_; }
+    const Range& shadowRange(int subMesh) const { return shadowRanges_[subMesh]; }
 
 private:
     struct SubMesh {
@@ -117,6 +122,10 @@ private:
 
     Gl::Name vao_, vbo_, ibo_;
     uint64_t uploaded_ = 0;
+    Gl::Name shadowVao_, shadowVbo_, shadowIbo_;
+    uint64_t shadowUploaded_ = 0;
+    GLenum shadowIndexType_ = GL_UNSIGNED_SHORT;
+    std::vector<Range> shadowRanges_;
     size_t vboBytes_ = 0, iboBytes_ = 0;
     GLenum indexType_ = GL_UNSIGNED_SHORT;
     std::vector<Range> ranges_;

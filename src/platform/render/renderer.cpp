@@ -26,8 +26,8 @@ Renderer* currentRenderer = nullptr;
 constexpr int kMaxPointLights = 8;
 constexpr size_t kPlacementFloats = 12;
 
-// Shadow map sizes by quality level.
-constexpr int kShadowSize[] = {2048, 2048};
+// Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels.
+constexpr int kShadowSize[] = {1024, 2048};
 
 Vec4 Rgb(const Color& c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale, c.a}; }
 
@@ -194,13 +194,16 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
     const Transform& placement = camera.transform();
     Vec3 eye = placement.position();
     FrameBlock block;
+    Collect(camera, eye, placement.forward());
     // The shadow pass comes first: it draws into its own framebuffer.
     PrepareLighting(camera, block);
+    for (MeshItem& item : opaque_) item.program = &ProgramFor(*item.material, item.material->mainTexture != nullptr);
+    for (TransparentItem& item : transparent_)
+        if (!item.drawable) item.mesh.program = &ProgramFor(*item.material, item.material->mainTexture != nullptr);
     Mat4 viewProjection = camera.viewProjection();
     block.viewProj = viewProjection;
     block.cameraPos = Vec4(eye, 1);
     UploadFrame(block);
-    Collect(camera, eye, placement.forward());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     auto x = static_cast<GLint>(viewport.x), y = static_cast<GLint>(viewport.y);
@@ -226,6 +229,7 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
     }
     glDisable(GL_SCISSOR_TEST);
     DrawOpaque();
+    DrawSelfDrawn(eye);
     if (camera.clearFlags == CameraClear::Sky) DrawSky(glm::inverse(viewProjection));
     DrawTransparent(eye);
     if (toScreen) DrawDebugLines();
@@ -234,6 +238,9 @@ void Renderer::DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewpo
 void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
     opaque_.clear();
     transparent_.clear();
+    selfDrawn_.clear();
+    receiversLow_ = 1e30f;
+    receiversHigh_ = -1e30f;
     Frustum frustum = camera.frustum();
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
@@ -246,6 +253,11 @@ void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
         ++stats_.visible;
         d->visible_ = true;
         float depth = glm::dot(box.center - eye, forward);
+        if (d->drawsItself()) {
+            Material* m = d->materialFor(0);
+            selfDrawn_.push_back({d, m ? m : defaultLit_.get()});
+            continue;
+        }
         if (d->immediate()) {
             Material* m = d->materialFor(0);
             if (!m) m = defaultUnlit_.get();
@@ -255,11 +267,15 @@ void Renderer::Collect(Camera& camera, const Vec3& eye, const Vec3& forward) {
         auto* r = static_cast<MeshRenderer*>(d);
         Mesh* mesh = r->mesh();
         if (!mesh || mesh->vertexCount() == 0) continue;
+        if (r->receiveShadows) {
+            receiversLow_ = std::min(receiversLow_, box.center.y - box.extents.y);
+            receiversHigh_ = std::max(receiversHigh_, box.center.y + box.extents.y);
+        }
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             if (mesh->indices(s).empty()) continue;
             Material* m = r->materialFor(static_cast<size_t>(s));
             if (!m) m = defaultLit_.get();
-            MeshItem item{&ProgramFor(*m), m, mesh, s, r->receiveShadows, r};
+            MeshItem item{nullptr, m, mesh, s, r->receiveShadows, r, depth};
             if (m->blend == BlendMode::Opaque)
                 opaque_.push_back(item);
             else
@@ -307,35 +323,37 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
         block.pointColor[i] = Rgb(l->color, l->intensity);
     }
     block.pointCount = Vec4(static_cast<float>(count), 0, 0, 0);
+    pointLights_ = count > 0;
 
-    shadowsThisCamera_ = false;
+    shadowsThisCamera_ = softShadows_ = false;
     if (!sun) return;
     Vec3 forward = sun->transform().forward();
     block.sunDir = Vec4(-forward, 1);
     block.sunColor = Rgb(sun->color, sun->intensity);
-    if (sun->shadows == LightShadows::None || sun->shadowStrength <= 0) return;
+    if (sun->shadows == LightShadows::None || sun->shadowStrength <= 0 || receiversLow_ > receiversHigh_) return;
 
     int quality = Quality::Level();
     int size = kShadowSize[quality];
-    ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size);
+    ShadowMap::Fit fit = ShadowMap::FitTo(camera, forward, sun->shadowDistance, size, receiversLow_, receiversHigh_);
     shadowMap_.Prepare(size);
-    DrawShadowCasters(fit.viewProjection, camera.cullingMask);
+    DrawShadowCasters(fit.viewProjection, camera.cullingMask, eye);
     // Depth bias in map units: the caster side is pushed back by polygon offset, the receiver forward by this.
     Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, -sun->shadowBias * fit.depthPerUnit));
     block.shadowMatrix = bias * fit.toTexture;
     block.shadowParams = {Math::Clamp01(sun->shadowStrength), 1.0f / static_cast<float>(size),
                           sun->shadowNormalBias + fit.texelWorld, 1.0f};
     shadowsThisCamera_ = true;
+    softShadows_ = quality >= 1 && sun->shadows == LightShadows::Soft;
 }
 
 // --------------------------------------------------------------------------------------------------------- passes
 
-void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers) {
+void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye) {
     casters_.clear();
     Frustum frustum = Frustum::FromMatrix(sunViewProjection);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
         Drawable* d = RenderList<Drawable>::at(i);
-        if (d->immediate() || !d->castShadows) continue;
+        if (d->immediate() || d->drawsItself() || !d->castShadows) continue;
         int layer = d->gameObject().layer();
         if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
         if (!frustum.Intersects(d->worldBounds())) continue;
@@ -346,7 +364,7 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
             if (mesh->topology(s) != MeshTopology::Triangles || mesh->indices(s).empty()) continue;
             Material* m = r->materialFor(static_cast<size_t>(s));
             if (m && m->blend != BlendMode::Opaque) continue;
-            casters_.push_back({nullptr, nullptr, mesh, s, false, r});
+            casters_.push_back({nullptr, nullptr, mesh, s, false, r, 0});
         }
     }
     std::sort(casters_.begin(), casters_.end(), [](const MeshItem& a, const MeshItem& b) {
@@ -358,7 +376,9 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
     SetDepth(true, true);
     glClear(GL_DEPTH_BUFFER_BIT);
     SetBlend(BlendMode::Opaque);
-    SetCulling(false);
+    // Closed meshes cast from their back faces: half the triangles, and lit faces do not shadow themselves.
+    SetCulling(true);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     ShaderProgram& program = shaders_.Get("shadow");
@@ -371,35 +391,62 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers)
                casters_[j].subMesh == casters_[i].subMesh)
             ++j;
         Mesh& mesh = *casters_[i].mesh;
-        mesh.Prepare();
+        mesh.PrepareShadow();
         VertexLayout::BindPlacements(instanceBuffer_.id, i * kPlacementFloats * sizeof(float));
-        const Mesh::Range& range = mesh.range(casters_[i].subMesh);
+        const Mesh::Range& range = mesh.shadowRange(casters_[i].subMesh);
         auto n = static_cast<GLsizei>(j - i);
-        glDrawElementsInstanced(range.mode, range.count, mesh.indexType(), reinterpret_cast<void*>(range.offset), n);
+        glDrawElementsInstanced(range.mode, range.count, mesh.shadowIndexType(), reinterpret_cast<void*>(range.offset),
+                                n);
         ++stats_.shadowDrawCalls;
         stats_.shadowTriangles += range.count / 3 * n;
         i = j;
     }
+    for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
+        Drawable* d = RenderList<Drawable>::at(i);
+        if (!d->drawsItself() || !d->castShadows) continue;
+        int layer = d->gameObject().layer();
+        if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
+        if (!frustum.Intersects(d->worldBounds())) continue;
+        int triangles = d->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.shadowDrawCalls;
+        stats_.shadowTriangles += triangles;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
 }
 
 void Renderer::DrawOpaque() {
+    // Renderers that can be drawn together form groups; the groups go front to back, so that hidden pixels are
+    // rejected by depth before they are shaded.
     std::sort(opaque_.begin(), opaque_.end(), [](const MeshItem& a, const MeshItem& b) {
         return std::tie(a.program, a.material, a.mesh, a.subMesh, a.receiveShadows) <
                std::tie(b.program, b.material, b.mesh, b.subMesh, b.receiveShadows);
     });
-    SetBlend(BlendMode::Opaque);
-    SetDepth(true, true);
-    UploadInstances(opaque_.size(), opaque_);
+    groups_.clear();
     for (size_t i = 0; i < opaque_.size();) {
         const MeshItem& a = opaque_[i];
         size_t j = i + 1;
+        float depth = a.depth;
         while (j < opaque_.size() && opaque_[j].program == a.program && opaque_[j].material == a.material &&
                opaque_[j].mesh == a.mesh && opaque_[j].subMesh == a.subMesh &&
                opaque_[j].receiveShadows == a.receiveShadows)
-            ++j;
-        DrawMeshes(opaque_, i, j - i, i);
+            depth = std::min(depth, opaque_[j++].depth);
+        groups_.push_back({i, j - i, depth});
         i = j;
+    }
+    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.depth < b.depth; });
+    ordered_.clear();
+    for (const Group& g : groups_)
+        ordered_.insert(ordered_.end(), opaque_.begin() + static_cast<ptrdiff_t>(g.first),
+                        opaque_.begin() + static_cast<ptrdiff_t>(g.first + g.count));
+    SetBlend(BlendMode::Opaque);
+    SetDepth(true, true);
+    UploadInstances(ordered_.size(), ordered_);
+    size_t at = 0;
+    for (const Group& g : groups_) {
+        DrawMeshes(ordered_, at, g.count, at);
+        at += g.count;
     }
 }
 
@@ -416,6 +463,20 @@ void Renderer::DrawMeshes(const std::vector<MeshItem>& items, size_t first, size
     glDrawElementsInstanced(range.mode, range.count, a.mesh->indexType(), reinterpret_cast<void*>(range.offset), n);
     ++stats_.drawCalls;
     if (range.mode == GL_TRIANGLES) stats_.triangles += range.count / 3 * n;
+}
+
+void Renderer::DrawSelfDrawn(const Vec3& eye) {
+    for (const SelfDrawn& item : selfDrawn_) {
+        ShaderProgram& program = ProgramFor(*item.material, item.material->mainTexture != nullptr);
+        UseProgram(program);
+        BindMaterial(program, *item.material, nullptr);
+        GLint receive = program.Location("u_receiveShadows");
+        if (receive >= 0) glUniform1f(receive, item.drawable->receiveShadows ? 1.0f : 0.0f);
+        int triangles = item.drawable->DrawSelf(eye);
+        if (triangles <= 0) continue;
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+    }
 }
 
 void Renderer::DrawSky(const Mat4& inverseViewProjection) {
@@ -468,7 +529,8 @@ void Renderer::DrawTransparent(const Vec3& eye) {
             DrawMeshes(meshes, run.firstIndex, 1, run.firstIndex);
             continue;
         }
-        ShaderProgram& program = ProgramFor(*run.material);
+        Texture* texture = run.texture ? run.texture : run.material->mainTexture.get();
+        ShaderProgram& program = ProgramFor(*run.material, texture != nullptr);
         UseProgram(program);
         BindMaterial(program, *run.material, run.texture);
         SetCulling(false);
@@ -493,7 +555,7 @@ void Renderer::DrawDebugLines() {
         immediate_.indices.insert(immediate_.indices.end(), {a, b});
     }
     UploadImmediate(immediate_);
-    ShaderProgram& program = ProgramFor(*lineMaterial_);
+    ShaderProgram& program = ProgramFor(*lineMaterial_, false);
     UseProgram(program);
     BindMaterial(program, *lineMaterial_, nullptr);
     SetBlend(BlendMode::Alpha);
@@ -517,11 +579,11 @@ void Renderer::DrawOverlay(const Surface& target) {
     glViewport(0, 0, target.width, target.height);
     SetDepth(false, false);
     SetCulling(false);
-    ShaderProgram& program = ProgramFor(*defaultUnlit_);
-    UseProgram(program);
     glBindVertexArray(immediateVao_.id);
     VertexLayout::UsePlainPlacement();
     for (const QuadBatch::Run& run : overlay_.runs()) {
+        ShaderProgram& program = ProgramFor(*defaultUnlit_, run.texture != nullptr);
+        UseProgram(program);
         BindMaterial(program, *defaultUnlit_, run.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.firstIndex * sizeof(uint32_t)));
@@ -533,9 +595,20 @@ void Renderer::DrawOverlay(const Surface& target) {
 
 // ---------------------------------------------------------------------------------------------- programs and state
 
-ShaderProgram& Renderer::ProgramFor(const Material& material) {
-    bool soft = Quality::Level() >= 1;
-    return shaders_.Get(material.shader, soft ? "#define SOFT_SHADOWS\n" : "");
+ShaderProgram& Renderer::ProgramFor(const Material& material, bool textured) {
+    constexpr unsigned Textured = 1, Shadows = 2, Soft = 4, Points = 8;
+    unsigned defines = (textured ? Textured : 0u) | (shadowsThisCamera_ ? Shadows : 0u) |
+                       (shadowsThisCamera_ && softShadows_ ? Soft : 0u) | (pointLights_ ? Points : 0u);
+    for (const ProgramVariant& v : variants_)
+        if (v.defines == defines && v.name == material.shader) return *v.program;
+    std::string text;
+    if (defines & Textured) text += "#define TEXTURED\n";
+    if (defines & Shadows) text += "#define SHADOWS\n";
+    if (defines & Soft) text += "#define SOFT_SHADOWS\n";
+    if (defines & Points) text += "#define POINT_LIGHTS\n";
+    ShaderProgram& program = shaders_.Get(material.shader, text);
+    variants_.push_back({material.shader, defines, &program});
+    return program;
 }
 
 void Renderer::UseProgram(ShaderProgram& program) {

@@ -73,6 +73,7 @@ private:
         int subMesh;
         bool receiveShadows;
         MeshRenderer* renderer;
+        float depth;  ///< along the camera's forward axis
     };
     struct TransparentItem {
         int order;
@@ -88,20 +89,27 @@ private:
         Texture* texture;
         size_t firstIndex, indexCount;
     };
+    struct SelfDrawn {
+        Drawable* drawable;
+        Material* material;
+    };
     struct FrameBlock;
 
     void DrawCamera(Camera& camera, GLuint framebuffer, const Vec4& viewport, bool toScreen);
     void Collect(Camera& camera, const Vec3& eye, const Vec3& forward);
     void PrepareLighting(Camera& camera, FrameBlock& block);
-    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers);
+    float receiversLow_ = 0, receiversHigh_ = 0;
+    void DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers, const Vec3& eye);
     void DrawOpaque();
+    void DrawSelfDrawn(const Vec3& eye);
     void DrawSky(const Mat4& inverseViewProjection);
     void DrawTransparent(const Vec3& eye);
     void DrawDebugLines();
     void DrawOverlay(const Surface& target);
     void DrawMeshes(const std::vector<MeshItem>& items, size_t first, size_t count, size_t instanceOffset);
 
-    ShaderProgram& ProgramFor(const Material& material);
+    /// The program of a material with the defines that this camera's light and the texture call for.
+    ShaderProgram& ProgramFor(const Material& material, bool textured);
     void UseProgram(ShaderProgram& program);
     void BindMaterial(ShaderProgram& program, const Material& material, Texture* textureOverride);
     void BindTexture(ShaderProgram& program, std::string_view sampler, Texture* texture);
@@ -121,15 +129,27 @@ private:
     size_t immediateVertexBytes_ = 0, immediateIndexBytes_ = 0;
     uint32_t serial_;
 
-    std::vector<MeshItem> opaque_, casters_;
+    struct ProgramVariant {
+        std::string name;
+        unsigned defines;
+        ShaderProgram* program;
+    };
+    std::vector<ProgramVariant> variants_;
+    std::vector<MeshItem> opaque_, ordered_, casters_;
+    struct Group {
+        size_t first, count;
+        float depth;
+    };
+    std::vector<Group> groups_;
     std::vector<TransparentItem> transparent_;
+    std::vector<SelfDrawn> selfDrawn_;
     std::vector<Run> runs_;
     std::vector<float> instances_;
     ImmediateGeometry immediate_;
     QuadBatch overlay_;
     Surface last_;
     FrameStats stats_;
-    bool shadowsThisCamera_ = false;
+    bool shadowsThisCamera_ = false, softShadows_ = false, pointLights_ = false;
     ShaderProgram* program_ = nullptr;
     const Material* boundMaterial_ = nullptr;
     BlendMode blend_ = BlendMode::Opaque;

@@ -30,7 +30,8 @@ void ShadowMap::Prepare(int size) {
     glGenTextures(1, &texture_.id);
     texture_.serial = serial;
     glBindTexture(GL_TEXTURE_2D, texture_.id);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    // Linear filtering of a depth comparison blends the four nearest tests.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -49,40 +50,60 @@ void ShadowMap::Prepare(int size) {
     size_ = size;
 }
 
-ShadowMap::Fit ShadowMap::FitTo(const Camera& camera, const Vec3& sunForward, float distance, int size) {
+ShadowMap::Fit ShadowMap::FitTo(const Camera& camera, const Vec3& sunForward, float distance, int size,
+                                float receiversLow, float receiversHigh) {
     Vec3 forward = glm::normalize(sunForward);
     Vec3 up = std::abs(forward.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
     Mat4 sunView = glm::lookAtLH(Vec3(0), forward, up);
 
-    // The corners of the camera's view from its near plane out to the shadow distance, in the sun's frame.
-    float farPlane = std::min(distance, camera.farClipPlane);
-    Mat4 projection = camera.projectionMatrix();
-    if (!camera.orthographic)
-        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane,
-                                           std::max(farPlane, camera.nearClipPlane + 0.01f));
+    // The camera's view from its near plane out to the shadow distance, cut to the heights where receivers are:
+    // its corners inside that slab and the points where its edges cross the slab's planes.
+    float farPlane = std::max(std::min(distance, camera.farClipPlane), camera.nearClipPlane + 0.01f);
+    Mat4 projection = camera.orthographic ? camera.projectionMatrix()
+                                          : glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                                                  camera.nearClipPlane, farPlane);
     Mat4 toWorld = glm::inverse(projection * camera.worldToCameraMatrix());
-    Vec3 low(1e30f), high(-1e30f);
+    Vec3 corners[8];
     for (int i = 0; i < 8; ++i) {
-        Vec4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
-        Vec4 world = toWorld * ndc;
-        Vec3 inSun = Vec3(sunView * Vec4(Vec3(world) / world.w, 1));
+        Vec4 world = toWorld * Vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
+        corners[i] = Vec3(world) / world.w;
+    }
+    Vec3 low(1e30f), high(-1e30f);
+    int points = 0;
+    auto take = [&](const Vec3& world) {
+        Vec3 inSun = Vec3(sunView * Vec4(world, 1));
         low = glm::min(low, inSun);
         high = glm::max(high, inSun);
-    }
-    float width = std::max(high.x - low.x, high.y - low.y);
-    width = std::ceil(width / kWidthStep) * kWidthStep;
-    float texel = width / static_cast<float>(size);
-    Vec2 center = (Vec2(low) + Vec2(high)) * 0.5f;
-    center = glm::floor(center / texel) * texel;
-    float half = width * 0.5f;
+        ++points;
+    };
+    for (const Vec3& c : corners)
+        if (c.y >= receiversLow && c.y <= receiversHigh) take(c);
+    for (int a = 0; a < 8; ++a)
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            if (a & bit) continue;
+            const Vec3 &p = corners[a], &q = corners[a | bit];
+            for (float plane : {receiversLow, receiversHigh}) {
+                if ((p.y - plane) * (q.y - plane) >= 0 || p.y == q.y) continue;
+                take(glm::mix(p, q, (plane - p.y) / (q.y - p.y)));
+            }
+        }
+    if (points == 0)
+        for (const Vec3& c : corners) take(c);
+
+    Vec2 width(std::ceil((high.x - low.x) / kWidthStep) * kWidthStep,
+               std::ceil((high.y - low.y) / kWidthStep) * kWidthStep);
+    width = glm::max(width, Vec2(kWidthStep));
+    Vec2 texel = width / static_cast<float>(size);
+    Vec2 center = glm::floor((Vec2(low) + Vec2(high)) * 0.5f / texel) * texel;
+    Vec2 half = width * 0.5f;
     float nearZ = low.z - kCasterReach, farZ = high.z + 1.0f;
     Mat4 sunProjection =
-        glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half, nearZ, farZ);
+        glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y, nearZ, farZ);
     Fit fit;
     fit.viewProjection = sunProjection * sunView;
     Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     fit.toTexture = bias * fit.viewProjection;
-    fit.texelWorld = texel;
+    fit.texelWorld = std::max(texel.x, texel.y);
     fit.depthPerUnit = 1.0f / (farZ - nearZ);
     return fit;
 }

@@ -27,9 +27,11 @@ public:
         float texelWorld;     ///< one texel, in world units
         float depthPerUnit;   ///< the map's depth (0..1) per world unit along the sun
     };
-    /// The sun's view, shining along `sunForward`, over the camera's view up to `distance` from it, for a map of
+    /// The sun's view, shining along `sunForward`, over the part of the camera's view that lies within `distance`
+    /// of it and between the heights `receiversLow` and `receiversHigh` (where shadows can fall), for a map of
     /// `size` texels.
-    static Fit FitTo(const Camera& camera, const Vec3& sunForward, float distance, int size);
+    static Fit FitTo(const Camera& camera, const Vec3& sunForward, float distance, int size,
+                     float receiversLow = -1e30f, float receiversHigh = 1e30f);
 
 private:
     void Release();

@@ -421,23 +421,30 @@ void World::DestroyPending() {
 
         // Every Destroyed of the batch has run; now the references empty.
         std::vector<std::unique_ptr<GameObject>> freed;
+        std::vector<Scene*> scenes;  // whose roots go
         for (GameObject* o : batch) {
             if (!Entity::Find(o->id())) continue;
-            std::unique_ptr<GameObject> owned;
             if (Transform* parent = o->transform_.parent_) {
                 if (parent->gameObject().dying_) continue;  // goes with its parent
                 auto& list = parent->children_;
                 auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == o; });
-                owned = std::move(*it);
+                freed.push_back(std::move(*it));
                 list.erase(it);
-            } else if (Scene* scene = o->scene_) {
-                auto& list = scene->roots_;
-                auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == o; });
-                if (it == list.end()) continue;
-                owned = std::move(*it);
-                list.erase(it);
+            } else if (o->scene_ && std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) {
+                scenes.push_back(o->scene_);
             }
-            if (owned) freed.push_back(std::move(owned));
+        }
+        // One pass over each scene's roots, so that destroying many roots costs no more than the list is long.
+        for (Scene* scene : scenes) {
+            auto& roots = scene->roots_;
+            size_t kept = 0;
+            for (size_t i = 0; i < roots.size(); ++i) {
+                if (roots[i]->dying_)
+                    freed.push_back(std::move(roots[i]));
+                else
+                    roots[kept++] = std::move(roots[i]);
+            }
+            roots.resize(kept);
         }
         for (auto& o : freed) Bury(*o);
         for (Component* c : loose) c->dead_ = true;

@@ -40,6 +40,25 @@ TEST_F(Renders, TheSunLightsTheFacesTowardsItAndACasterShadowsTheGround) {
     EXPECT_NEAR(Brightness(At(unshadowed, camera, {1.5f, 0, 0})), Brightness(sunnyGround), 12);
 }
 
+TEST_F(Renders, APointLightBrightensWhatIsWithinItsRange) {
+    ClearAir().ambientIntensity = 0.2f;
+    Box({0, -0.5f, 0}, {40, 1, 40}, {0.8f, 0.8f, 0.8f});
+    GameObject& torch = GameObject::Create("torch");
+    torch.transform().SetPosition({-3, 1, 0});
+    Light& light = torch.AddComponent<Light>();
+    light.type = LightType::Point;
+    light.range = 3;
+    light.color = {1, 0.6f, 0.2f, 1};
+    light.intensity = 2;
+    Camera& camera = LookFrom({0, 10, -8}, {0, 0, 0});
+    Image image = Draw();
+    Color32 under = At(image, camera, {-3, 0, 0});
+    Color32 beyond = At(image, camera, {3, 0, 0});
+    EXPECT_GT(under.r, beyond.r + 80);
+    EXPECT_GT(under.r, under.b);
+    EXPECT_NEAR(Brightness(beyond), Brightness(At(image, camera, {6, 0, 2})), 6);
+}
+
 TEST_F(Renders, FarThingsFadeIntoTheFogColour) {
     SceneLighting& air = GameObject::Create("air").AddComponent<SceneLighting>();
     air.fogColor = {0.9f, 0.5f, 0.2f, 1};

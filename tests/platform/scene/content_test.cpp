@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/scene/calls.h"
 #include "platform/physics/layers.h"
+#include "platform/scene/calls.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 

@@ -1,0 +1,58 @@
+#include "app/game_setup.h"
+
+#include <stdexcept>
+
+#include "foundation/describe_types.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/content.h"
+#include "platform/scene/spinner.h"
+#include "platform/scene/type.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/settings.h"
+
+namespace GameSetup {
+
+const std::vector<std::string>& BuildList() {
+    static const std::vector<std::string> scenes{"empty"};
+    return scenes;
+}
+
+void DescribeTypes() {
+    Foundation::DescribeTypes();
+    TypeOf<GameObject>();
+    TypeOf<Component>();
+    TypeOf<Spinner>();
+    TypeOf<SphereCollider>();
+    TypeOf<BoxCollider>();
+    TypeOf<MeshCollider>();
+    TypeOf<Rigidbody>();
+    TypeOf<Animation>();
+    TypeOf<Animator>();
+}
+
+std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
+std::filesystem::path BakedAssetsFolder() { return QM_BAKED_ASSETS; }
+
+void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays) {
+    for (const auto& folder : overlays)
+        if (!std::filesystem::is_directory(folder))
+            throw std::runtime_error("there is no content folder at " + folder.string());
+    if (!std::filesystem::is_directory(assets))
+        throw std::runtime_error("there is no assets folder at " + assets.string());
+    Resources::ClearRoots();
+    Resources::AddRoot(assets);
+    // What the build baked from the sources (sprites, sounds, fonts) stands beside them.
+    if (std::filesystem::is_directory(BakedAssetsFolder())) Resources::AddRoot(BakedAssetsFolder());
+    for (const auto& folder : overlays) Resources::AddRoot(folder);
+    Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
+    AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
+    Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
+    Preferences::Load();
+}
+
+}  // namespace GameSetup

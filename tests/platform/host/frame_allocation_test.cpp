@@ -1,0 +1,59 @@
+// A frame in which nothing is created or destroyed allocates nothing.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "foundation/clock/lifetime.h"
+#include "platform/host/app_loop.h"
+#include "platform/input/input.h"
+#include "platform/scene/content.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/spinner.h"
+#include "platform/scene/type.h"
+#include "platform/scene/world.h"
+#include "support/allocations.h"
+
+namespace {
+
+/// Waits in a routine across frames and game seconds, as game logic does.
+class Pulse : public Component {
+public:
+    static void Describe(Type<Pulse>&) {}
+    void Started() override { StartRoutine(Beat()); }
+    Routine Beat() {
+        while (true) {
+            co_await NextFrame();
+            ++beats;
+            co_await WaitSeconds(0.05);
+        }
+    }
+    int beats = 0;
+};
+
+TEST(FrameAllocation, AFrameThatCreatesNothingAllocatesNothing) {
+    TypeOf<Pulse>();
+    Content::SetReader([](const std::string& path) -> std::optional<std::string> {
+        if (path == "scenes/still.yaml") return "objects: {}\n";
+        return std::nullopt;
+    });
+    AppLoop loop(AppConfig{{"still"}, "", true}, std::make_unique<FixedFrameClock>(1 / 60.0f));
+    loop.Start();
+    for (int i = 0; i < 50; ++i) {
+        GameObject& object = GameObject::Create("spinner");
+        object.AddComponent<Spinner>().degreesPerSecond = Vec3{0, 90, 10};
+        GameObject& child = GameObject::Create("child", &object.transform());
+        child.AddComponent<Lifetime>().seconds = 1e6f;
+        child.AddComponent<Pulse>();
+    }
+    // The first frames start everything and let the lists reach their size.
+    for (int i = 0; i < 10; ++i) loop.Step();
+
+    int64_t before = Allocations::Count();
+    for (int i = 0; i < 120; ++i) loop.Step();
+    EXPECT_EQ(Allocations::Count() - before, 0);
+    EXPECT_GT(GameObject::Find("spinner/child")->GetComponent<Pulse>()->beats, 30) << "the routines ran";
+}
+
+}  // namespace

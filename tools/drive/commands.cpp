@@ -1,0 +1,250 @@
+#include "commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <yaml-cpp/yaml.h>
+
+#include "condition.h"
+#include "driver.h"
+#include "member_path.h"
+#include "platform/input/input.h"
+#include "platform/scene/content.h"
+#include "platform/scene/type.h"
+
+namespace {
+
+using Run = std::function<void(Driver&)>;
+
+/// The words after the command's name, with the checks every command needs.
+struct Args {
+    std::vector<std::string> words;
+
+    void Count(size_t least, size_t most) const {
+        if (words.size() < least || words.size() > most) {
+            std::string wanted = least == most      ? std::to_string(least)
+                                 : most == SIZE_MAX ? "at least " + std::to_string(least)
+                                                    : std::to_string(least) + " to " + std::to_string(most);
+            throw std::runtime_error("expected " + wanted + " argument" + (most == 1 ? "" : "s") + ", not " +
+                                     std::to_string(words.size()));
+        }
+    }
+    double Number(size_t i) const {
+        double value = 0;
+        const std::string& text = words.at(i);
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+            throw std::runtime_error("expected a number, not " + text);
+        return value;
+    }
+    /// The words from `i` on, joined by blanks, for a text that was written without quotes.
+    std::string Rest(size_t i) const {
+        std::string text;
+        for (size_t k = i; k < words.size(); ++k) text += (k > i ? " " : "") + words[k];
+        if (text.empty()) throw std::runtime_error("expected a text");
+        return text;
+    }
+};
+
+void* Instance(const MemberPath& path) {
+    std::string whyNot;
+    void* self = path.Find(whyNot);
+    if (!self) throw std::runtime_error(path.text() + ": " + whyNot);
+    return self;
+}
+
+/// A value as content would give it: a flow list or map is read as YAML, anything else is one scalar.
+YAML::Node ValueNode(const std::string& text) {
+    if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
+        try {
+            return YAML::Load(text);
+        } catch (const YAML::Exception& error) {
+            throw std::runtime_error("cannot read " + text + ": " + error.msg);
+        }
+    }
+    return YAML::Node(text);
+}
+
+/// Reads a value through the member's or action's table, with references resolved as in content.
+template <class F>
+void ReadValue(const std::string& what, F&& read) {
+    ReadContext ctx;
+    ctx.file = what;
+    ctx.findInDocument = [](std::string_view path) { return GameObject::Find(path); };
+    ctx.findTemplate = [](std::string_view name, const YAML::Node&) -> GameObject* { return &Content::Template(name); };
+    try {
+        read(ctx);
+        ctx.RunDeferred();
+    } catch (const ContentError& error) {
+        // The value has no file or line of its own: keep only the message.
+        std::string text = error.what();
+        std::string prefix = error.file() + ":" + std::to_string(error.line()) + ": ";
+        throw std::runtime_error(what + ": " + (text.starts_with(prefix) ? text.substr(prefix.size()) : text));
+    }
+}
+
+Run Scene(const Args& a) {
+    std::string name = a.Rest(0);
+    return [name](Driver& d) { d.LoadScene(name); };
+}
+
+Run Wait(const Args& a) {
+    a.Count(1, 1);
+    double seconds = a.Number(0);
+    if (seconds < 0) throw std::runtime_error("cannot wait a negative time");
+    return [seconds](Driver& d) { d.RunFor(seconds); };
+}
+
+Run Skip(const Args& a) {
+    a.Count(1, 1);
+    double minutes = a.Number(0);
+    return [minutes](Driver& d) { d.Skip(minutes); };
+}
+
+Run PressKey(const Args& a) {
+    a.Count(1, 1);
+    std::optional<Key> key = KeyFromName(a.words[0]);
+    if (!key) throw std::runtime_error("there is no key " + a.words[0]);
+    return [key = *key](Driver& d) {
+        Input::QueueKey(key, true);
+        Input::QueueKey(key, false);
+        d.Frames(1);
+    };
+}
+
+Run TypeText(const Args& a) {
+    std::string text = a.Rest(0);
+    return [text](Driver& d) {
+        Input::QueueText(text);
+        d.Frames(1);
+    };
+}
+
+Run Tap(const Args& a) {
+    a.Count(2, 2);
+    double x = a.Number(0), y = a.Number(1);
+    if (x < 0 || x > 1 || y < 0 || y > 1) throw std::runtime_error("a tap is at fractions of the screen, 0 to 1");
+    return [x, y](Driver& d) {
+        Vec2 at = Input::FromTopLeft(
+            {static_cast<float>(x * Input::ScreenWidth()), static_cast<float>(y * Input::ScreenHeight())});
+        Input::QueueTouch(0, TouchPhase::Began, at);
+        Input::QueueTouch(0, TouchPhase::Ended, at);
+        d.Frames(2);  // the touch begins in one frame and ends in the next
+    };
+}
+
+Run Set(const Args& a) {
+    a.Count(2, SIZE_MAX);
+    MemberPath path = MemberPath::Parse(a.words[0]);
+    const MemberInfo& member = path.member();
+    if (!member.writable || (!member.read && !member.setNumber))
+        throw std::runtime_error(path.text() + " cannot be set");
+    std::string value = a.Rest(1);
+    if (!path.part().empty()) {
+        if (!member.setNumber) throw std::runtime_error(path.text() + " cannot be set by parts");
+        a.Count(2, 2);
+        double number = a.Number(1);
+        return [path, number](Driver&) {
+            if (!path.member().setNumber(Instance(path), path.part(), number))
+                throw std::runtime_error(path.text() + ": there is no part " + path.part());
+        };
+    }
+    return [path, value](Driver&) {
+        void* self = Instance(path);
+        YAML::Node node = ValueNode(value);
+        ReadValue("set " + path.text(), [&](ReadContext& ctx) { path.member().read(self, node, ctx); });
+    };
+}
+
+Run Call(const Args& a) {
+    a.Count(1, SIZE_MAX);
+    MemberPath path = MemberPath::Parse(a.words[0], true);
+    bool given = a.words.size() >= 2;
+    if (path.action().takesArgument != given)
+        throw std::runtime_error(path.text() + (given ? " takes no value" : " needs a value"));
+    std::string value = given ? a.Rest(1) : "";
+    return [path, value, given](Driver&) {
+        void* self = Instance(path);
+        YAML::Node node = given ? ValueNode(value) : YAML::Node();
+        ReadValue("call " + path.text(), [&](ReadContext& ctx) { path.action().invoke(self, node, ctx); });
+    };
+}
+
+Run Print(const Args& a) {
+    a.Count(1, 1);
+    MemberPath path = MemberPath::Parse(a.words[0]);
+    return [path](Driver&) {
+        void* self = Instance(path);
+        std::string text;
+        if (path.part().empty()) {
+            text = path.member().print(self);
+        } else {
+            double number = 0;
+            if (!path.member().getNumber(self, path.part(), number))
+                throw std::runtime_error(path.text() + ": there is no part " + path.part());
+            text = detail::PrintNumber(number);
+        }
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+    };
+}
+
+Run Expect(const Args& a) {
+    Condition condition = Condition::Parse(a.words);
+    return [condition](Driver& d) { d.Expect(condition); };
+}
+
+Run Until(const Args& a) {
+    std::vector<std::string> words = a.words;
+    double seconds = 30;
+    if (words.size() >= 2 && words[words.size() - 2] == "within") {
+        seconds = Args{{words.back()}}.Number(0);
+        if (seconds < 0) throw std::runtime_error("cannot wait a negative time");
+        words.resize(words.size() - 2);
+    }
+    Condition condition = Condition::Parse(words);
+    return [condition, seconds](Driver& d) { d.RunUntil(condition, seconds); };
+}
+
+Run Tree(const Args& a) {
+    a.Count(0, 0);
+    return [](Driver& d) {
+        std::string text = d.Tree();
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+    };
+}
+
+const std::map<std::string, Run (*)(const Args&)>& Table() {
+    static const std::map<std::string, Run (*)(const Args&)> table{
+        {"scene", Scene}, {"wait", Wait}, {"skip", Skip},   {"key", PressKey},  {"type", TypeText}, {"tap", Tap},
+        {"set", Set},     {"call", Call}, {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::vector<Command> CompileScript(const std::vector<ScriptLine>& lines, std::vector<ScriptProblem>& problems) {
+    std::vector<Command> commands;
+    for (const ScriptLine& line : lines) {
+        const std::string& name = line.words.front();
+        auto found = Table().find(name);
+        if (found == Table().end()) {
+            problems.push_back({line.number, "unknown command " + name});
+            continue;
+        }
+        try {
+            Args args{{line.words.begin() + 1, line.words.end()}};
+            commands.push_back({line.number, found->second(args)});
+        } catch (const std::exception& error) {
+            problems.push_back({line.number, name + ": " + error.what()});
+        }
+    }
+    return commands;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The commands of a drive script, each checked when the script is read (its name, its arguments, the types and
+// members it names) so that a bad line is found before play begins.
+//
+//   scene NAME              loads a scene file by name: the frame that loads it, then its first frame
+//   wait S                  runs S seconds of real time
+//   skip MINUTES            moves the wall clock on
+//   key NAME                presses and releases a key (F, Space, Escape, Left), then runs a frame
+//   type TEXT               types text, then runs a frame
+//   tap X Y                 touches and lets go, in fractions of the screen from its top left: two frames
+//   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part]); VALUE is the rest of the line,
+//                           as content writes it: [0, 90, 0]
+//   call PATH [VALUE]       runs an action (PATH is [OBJECT:]Type.Action)
+//   print PATH              writes the member's value alone on a line of standard output
+//   expect TEST             fails unless the test holds now
+//   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)
+//   tree                    prints the object tree
+
+#include <functional>
+#include <vector>
+
+#include "script.h"
+
+class Driver;
+
+struct Command {
+    int line = 0;
+    std::function<void(Driver&)> run;
+};
+
+/// The commands of the lines; a line that cannot run is a problem, and is left out.
+std::vector<Command> CompileScript(const std::vector<ScriptLine>& lines, std::vector<ScriptProblem>& problems);

@@ -1,0 +1,44 @@
+#pragma once
+// Plays the game for a script: runs frames of the fixed length, feeds input, moves the wall clock on, and reaches
+// into live components. Everything that fails throws std::runtime_error with what went wrong; the caller adds the
+// script's line.
+
+#include <string>
+
+#include "platform/core/date_time.h"
+
+class AppLoop;
+class Condition;
+class LogRecord;
+
+class Driver {
+public:
+    /// Makes the wall clock run from `start`, moved on by every frame and by Skip.
+    Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    AppLoop& loop() { return loop_; }
+    LogRecord& log() { return log_; }
+
+    void Frames(int count);
+    /// Runs frames for `seconds` of real time (rounded up to whole frames).
+    void RunFor(double seconds);
+    /// Runs frames until the condition holds; fails when `seconds` pass first.
+    void RunUntil(const Condition& condition, double seconds);
+    void Expect(const Condition& condition);
+    /// Loads a scene: the frame in which the load takes effect, then the scene's first frame.
+    void LoadScene(const std::string& name);
+    void Skip(double minutes);
+    /// The objects of the loaded scenes, one a line, indented by depth, with their components.
+    std::string Tree() const;
+
+private:
+    AppLoop& loop_;
+    LogRecord& log_;
+    float frameSeconds_;
+    DateTime start_;
+    double elapsed_ = 0;  // seconds of real time played
+    TimeSpan skipped_;
+};
