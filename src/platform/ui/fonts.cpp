@@ -82,7 +82,8 @@ Fonts::Fonts() {
     if (FT_Error error = FT_Init_FreeType(&library_))
         throw std::runtime_error(fmt::format("cannot start FreeType (error {})", error));
     folders_ = {"/usr/share/fonts/truetype/play", "/usr/share/fonts/truetype/wqy"};
-    families_ = {{"Play", "Play-Regular.ttf", "Play-Bold.ttf", "WenQuanYi"}, {"WenQuanYi", "wqy-microhei.ttc", "", ""}};
+    families_ = {{"Play", {"Play.ttf", "Play-Regular.ttf"}, {"Play Bold.ttf", "Play-Bold.ttf"}, "WenQuanYi"},
+                 {"WenQuanYi", {"WenQuanYi Micro Hei.ttc", "wqy-microhei.ttc"}, {}, ""}};
 }
 
 Fonts::~Fonts() {
@@ -107,23 +108,24 @@ const Fonts::Family* Fonts::FindFamily(std::string_view name) const {
     return nullptr;
 }
 
-std::string Fonts::Locate(const std::string& file) const {
-    for (const std::string& folder : folders_) {
-        std::filesystem::path path = std::filesystem::path(folder) / file;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)) return path.string();
-    }
+std::string Fonts::Locate(const std::vector<std::string>& files) const {
+    for (const std::string& folder : folders_)
+        for (const std::string& file : files) {
+            std::filesystem::path path = std::filesystem::path(folder) / file;
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error)) return path.string();
+        }
     return {};
 }
 
 FontFace& Fonts::Face(std::string_view familyName, bool bold) {
     const Family* family = FindFamily(familyName);
     if (!family) throw std::runtime_error(fmt::format("no font family is called {}", familyName));
-    const std::string& file = bold && !family->bold.empty() ? family->bold : family->regular;
-    std::string path = Locate(file);
+    const std::vector<std::string>& files = bold && !family->bold.empty() ? family->bold : family->regular;
+    std::string path = Locate(files);
     if (path.empty())
-        throw std::runtime_error(fmt::format("the font {} of family {} is in none of the folders {}", file, familyName,
-                                             fmt::join(folders_, ", ")));
+        throw std::runtime_error(fmt::format("no file of the font family {} ({}) is in any of the folders {}",
+                                             familyName, fmt::join(files, ", "), fmt::join(folders_, ", ")));
     auto it = faces_.find(path);
     if (it == faces_.end()) it = faces_.emplace(path, std::make_unique<FontFace>(library_, path)).first;
     return *it->second;

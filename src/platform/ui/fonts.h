@@ -4,7 +4,8 @@
 // and the glyphs drawn into the one glyph atlas at the pixel sizes that texts ask for.
 //
 // By default the table holds "Play" (Latin and Cyrillic) falling back to "WenQuanYi" (CJK), looked for in the
-// system's font folders; the game points the table at its own copies with SetFolders.
+// system's font folders; the game points the table at the baked copies (assets/fonts, where they are named after
+// the font: "Play.ttf", "Play Bold.ttf") with SetFolders.
 
 #include <cstdint>
 #include <memory>
@@ -61,9 +62,10 @@ class Fonts {
 public:
     struct Family {
         std::string name;
-        std::string regular;   ///< file name, looked for in the folders
-        std::string bold;      ///< empty: the regular file
-        std::string fallback;  ///< family for characters this one lacks; empty for none
+        /// File names, the first found in the first folder that has one; the baked name before the system's.
+        std::vector<std::string> regular;
+        std::vector<std::string> bold;  ///< none: the regular file
+        std::string fallback;           ///< family for characters this one lacks; empty for none
     };
 
     /// The fonts of the process, made with the default table on first use.
@@ -95,7 +97,7 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
-    std::string Locate(const std::string& file) const;
+    std::string Locate(const std::vector<std::string>& files) const;
 
     FT_LibraryRec_* library_ = nullptr;
     std::vector<std::string> folders_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,28 @@ TEST(TextComponent, SizesForLayoutFollowTheText) {
     float oneLine = text.preferredSize(1);
     EXPECT_GT(text.Laid().lines.size(), 1u);
     EXPECT_GT(oneLine, 8 * 1.5f) << "wrapped at its width, it needs more than one line";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fonts, TableFindsBakedCopiesAndSaysWhatIsMissing) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmoor-fonts-test";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/play/Play-Regular.ttf", folder / "Play.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    Fonts fonts;
+    fonts.SetFolders({folder.string()});
+    EXPECT_EQ(fonts.Face("Play", false).path(), (folder / "Play.ttf").string());
+    try {
+        fonts.Face("Play", true);
+        ADD_FAILURE() << "the bold file is not there";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Play Bold.ttf"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
