@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "board/describe_types.h"
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -23,6 +26,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/interface_drawing.h"
 
 namespace GameSetup {
 
@@ -51,6 +56,10 @@ void DescribeTypes() {
     TypeOf<SpriteRenderer>();
     TypeOf<LineRenderer>();
     TypeOf<TrailRenderer>();
+    TypeOf<AudioSource>();
+    TypeOf<AudioListener>();
+    Interface::Install();
+    Board::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
@@ -70,6 +79,7 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
     RenderAssets::InstallLoaders();
+    Fonts::Get().SetFolders({BakedAssetsFolder() / "fonts"});
     Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
     Preferences::Load();
 }

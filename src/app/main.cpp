@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_setup.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
 #include "platform/host/desktop.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        // The sound device, or silence with the music's clock still running when there is none.
+        AudioEngine::Open({.mode = headless ? AudioEngine::Mode::Silent : AudioEngine::Mode::Device});
         loop.Start();
         if (desktop) desktop->Attach(loop);
         loop.Run();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/animation/animation_system.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_step.h"
@@ -78,6 +79,7 @@ void AppLoop::Step() {
     if (inputSource_) inputSource_();
     Input::BeginFrame();
     world_->Frame(seconds);
+    AudioEngine::Current().Update();
 }
 
 void AppLoop::Run() {

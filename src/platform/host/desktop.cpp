@@ -7,6 +7,7 @@
 #include "platform/render/surface.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/interface_drawing.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void Desktop::Attach(AppLoop& loop) {
 void Desktop::Draw() {
     // The window's pixels, not its points; the renderer draws the 3D picture at the resolution scale of them.
     WindowGeometry geometry = window_.Measure();
+    Interface::Draw(*renderer_);
     renderer_->Render(Surface{0, geometry.pixelWidth, geometry.pixelHeight, window_.hasDepth()});
     window_.Present();
 }
