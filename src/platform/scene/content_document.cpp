@@ -92,6 +92,7 @@ std::vector<std::unique_ptr<GameObject>> ContentDocument::BuildScene(const YAML:
             if (KeyOf(entry.first, ctx_) != "objects")
                 ctx_.Fail(entry.first, "unknown key " + entry.first.Scalar() + " (a scene has only objects:)");
         const YAML::Node objects = Get(document, "objects");
+        if (!objects) return built;  // a scene that lists no objects is empty
         auto add = [&](std::unique_ptr<GameObject> root) {
             roots_.push_back(root.get());
             built.push_back(std::move(root));

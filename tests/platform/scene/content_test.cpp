@@ -441,3 +441,17 @@ TEST_F(SceneLoading, BackgroundLoadWaitsAtNineTenthsUntilAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoading, ASceneThatListsNoObjectsIsEmpty) {
+    for (const char* text : {"{}\n", "", "# nothing here\n", "objects:\n", "objects: {}\n", "objects: []\n"}) {
+        docs["scenes/bare.yaml"] = text;
+        world.LoadScene("bare");
+        EXPECT_NO_THROW(world.Frame(1 / 60.0f)) << '"' << text << '"';
+        EXPECT_EQ(world.activeScene().name(), "bare");
+        EXPECT_TRUE(world.activeScene().roots().empty()) << '"' << text << '"';
+    }
+}
+
+}  // namespace
