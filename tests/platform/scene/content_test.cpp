@@ -239,6 +239,8 @@ TEST_F(ContentTest, BadContentIsAContentErrorAtItsLine) {
         {"components:\n  ProbeGauge:\n    gait: {type: ProbeStride, stride: 2}\n", 3,
          "ProbeStride has no field stride"},
         {"children:\n  - a\n", 2, "expected a map from child name"},
+        {"name: x\nchildren:\n  a: &a {children: {b: *a}}\n", 3, "an alias stands inside the node that it names"},
+        {"components:\n  ProbeGauge:\n    onEmpty: &calls [*calls]\n", 3, "an alias stands inside"},
     };
     for (const Case& c : cases) {
         docs["templates/bad.yaml"] = c.text;
