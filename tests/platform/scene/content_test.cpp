@@ -52,11 +52,15 @@ public:
             .Field("elsewhere", &ProbeGauge::elsewhere)
             .Field("onEmpty", &ProbeGauge::onEmpty)
             .Field("gait", &ProbeGauge::gait)
+            .Property("aim", &ProbeGauge::aim, &ProbeGauge::Aim)
             .Action("Fill", &ProbeGauge::Fill)
-            .Action("Reset", &ProbeGauge::Reset);
+            .Action("Reset", &ProbeGauge::Reset)
+            .Action("Aim", &ProbeGauge::Aim);
     }
     void Fill(int more) { count += more; }
     void Reset() { count = 0; }
+    Ref<GameObject> aim() const { return aimed; }
+    void Aim(Ref<GameObject> at) { aimed = at; }
 
     float amount = 0;
     int count = 0;
@@ -66,6 +70,7 @@ public:
     Ref<GameObject> elsewhere;
     Calls onEmpty;
     std::shared_ptr<ProbeGait> gait;
+    Ref<GameObject> aimed;
 };
 
 /// Writes every hook it gets into the journal as "label:Hook".
@@ -319,6 +324,21 @@ children:
     EXPECT_EQ(GaugeOf(copiedBarrel).count, 3) << "the binding reaches the copy";
     EXPECT_EQ(GaugeOf(barrel).count, 0);
     EXPECT_EQ(Codec<Calls>::Print(original.onEmpty), "[{target: /turret/barrel, call: ProbeGauge.Fill, argument: 3}]");
+}
+
+TEST_F(ContentTest, APropertyOrActionGetsAReferenceOnceTheDocumentIsWhole) {
+    docs["templates/archer.yaml"] = "components:\n  ProbeGauge: {aim: /bow}\nchildren:\n  bow: {}\n";
+    GameObject& archer = Content::Template("templates/archer");
+    EXPECT_EQ(GaugeOf(archer).aimed.get(), &At(archer, "bow")) << "set through the property";
+
+    // The drive tool calls an action so, with the paths of the live scene.
+    GameObject& target = GameObject::Create("target");
+    ProbeGauge& gauge = GameObject::Create("archer").AddComponent<ProbeGauge>();
+    ReadContext ctx;
+    ctx.findInDocument = [](std::string_view path) { return GameObject::Find(path); };
+    TypeOf<ProbeGauge>().FindAction("Aim")->invoke(&gauge, YAML::Node("/target"), ctx);
+    ctx.RunDeferred();
+    EXPECT_EQ(gauge.aimed.get(), &target);
 }
 
 TEST_F(ContentTest, InstantiatingALiveObject) {
