@@ -38,21 +38,12 @@ ClipAssets& assets() {
     return instance;
 }
 
-/// The i-th entry of a list field of a clip written as a map, for pointing at it; the map when there is none.
-YAML::Node EntryOf(const YAML::Node& clip, std::string_view field, size_t i) {
-    for (const auto& entry : clip)
-        if (entry.first.IsScalar() && entry.first.Scalar() == field && entry.second.IsSequence() &&
-            i < entry.second.size())
-            return entry.second[i];
-    return clip;
-}
-
 /// Refuses what no object could make good: a type, member or action that does not exist, an event outside the clip.
 /// Paths, parts and the components of the animated object are looked up when the clip is bound to it.
 void Check(const AnimationClip& clip, const YAML::Node& node, const ReadContext& ctx) {
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimationTrack& track = clip.tracks[i];
-        const YAML::Node at = EntryOf(node, "tracks", i);
+        const YAML::Node at = detail::ListEntry(node, "tracks", i);
         bool own = track.type.empty() || track.type == "GameObject";
         const TypeInfo* type = own ? &TypeOf<GameObject>() : TypeInfo::Find(track.type);
         if (!type || (!own && !type->isComponent())) ctx.Fail(at, "unknown component type " + track.type);
@@ -63,7 +54,7 @@ void Check(const AnimationClip& clip, const YAML::Node& node, const ReadContext&
     }
     for (size_t i = 0; i < clip.events.size(); ++i) {
         const AnimationEvent& event = clip.events[i];
-        const YAML::Node at = EntryOf(node, "events", i);
+        const YAML::Node at = detail::ListEntry(node, "events", i);
         if (event.action.empty()) ctx.Fail(at, "an event needs an action");
         if (event.time < 0 || event.time > clip.length)
             ctx.Fail(at, "the event at " + detail::PrintNumber(event.time) + " s lies outside the clip's length of " +
