@@ -162,6 +162,11 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.content, "Further content read ahead of the assets, such as test scenes")
         ->type_name("DIR");
     cli.add_option("script", options.script, "Script to follow ('-' reads standard input)")->required();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end here too, with status 0; wrong options end with 2, as a wrong script does.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
     return Drive(options);
 }
