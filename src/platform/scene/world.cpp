@@ -49,8 +49,8 @@ void World::SetSystem(Phase phase, std::function<void(float)> system) {
     systems_[static_cast<int>(phase)] = std::move(system);
 }
 
-void World::LogHookError(Component& component, const char* hook, const std::exception& error) {
-    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
+void World::LogHookError(Component& component, const char* hook, const char* what) {
+    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, what);
 }
 
 // ---------------------------------------------------------------------------------------------------------- frame
@@ -134,7 +134,9 @@ bool World::Resume(size_t index, Component& owner) {
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& error) {
-            Log::Error("{} ({} routine): {}", owner.gameObject().path(), owner.type().name(), error.what());
+            LogHookError(owner, "routine", error.what());
+        } catch (...) {
+            LogHookError(owner, "routine", "an exception that is not a std::exception");
         }
     }
     if (handle.done() || promise.error) {

@@ -115,7 +115,9 @@ public:
         try {
             call();
         } catch (const std::exception& error) {
-            LogHookError(component, hook, error);
+            LogHookError(component, hook, error.what());
+        } catch (...) {
+            LogHookError(component, hook, "an exception that is not a std::exception");
         }
     }
 
@@ -132,7 +134,7 @@ private:
         double at;
     };
 
-    static void LogHookError(Component& component, const char* hook, const std::exception& error);
+    static void LogHookError(Component& component, const char* hook, const char* what);
     void Register(Component& component);
     void MarkAwake(GameObject& object);
     void CollectControllers(GameObject& object, std::vector<Component*>& out);
