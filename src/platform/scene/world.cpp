@@ -67,6 +67,7 @@ void World::Frame(float realSeconds) {
     while (accumulator_ >= kPhysicsStep - 1e-6f) {
         accumulator_ -= kPhysicsStep;
         inPhysicsStep_ = true;
+        ++physicsSteps_;
         physicsTime_ += kPhysicsStep;
         RunStarts();
         RunPass(physicsList_, &Component::PhysicsStep, "PhysicsStep");
@@ -120,7 +121,7 @@ void World::RunPass(std::vector<Component*>& list, void (Component::*hook)(), co
 void World::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
-    routines_.push_back({Ref<Component>(&owner), handle, 0, 0});
+    routines_.push_back({Ref<Component>(&owner), handle, 0, 0, 0});
     // Runs to its first wait at once; the entry of one that ends there is cleared with the others.
     Resume(routines_.size() - 1, owner);
 }
@@ -147,6 +148,8 @@ bool World::Resume(size_t index, Component& owner) {
     const Wait& wait = promise.wait;
     r.resumeAt = wait.kind == WaitKind::RealSeconds ? realtime_ + wait.amount : time_ + wait.amount;
     r.readyFrame = frameCount_ + (wait.kind == WaitKind::Frames ? static_cast<uint64_t>(wait.amount) : 1);
+    // Waiting in a physics step (its hook, its contacts, a routine that it resumed) means the step after it.
+    r.readyStep = physicsSteps_ + (inPhysicsStep_ ? 1 : 0);
     return true;
 }
 
@@ -162,7 +165,7 @@ bool World::ResumeReady(RunningRoutine& r, bool physicsStep) {
     const Wait& wait = r.handle.promise().wait;
     switch (wait.kind) {
         case WaitKind::PhysicsStep:
-            return physicsStep;
+            return physicsStep && physicsSteps_ >= r.readyStep;
         case WaitKind::NextFrame:
         case WaitKind::Frames:
             return !physicsStep && frameCount_ >= r.readyFrame;

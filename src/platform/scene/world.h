@@ -127,6 +127,7 @@ private:
         Routine::Handle handle;
         double resumeAt = 0;
         uint64_t readyFrame = 0;
+        uint64_t readyStep = 0;  // the physics step that a routine waiting for one resumes in
     };
     struct TimedDestroy {
         EntityId target;
@@ -180,6 +181,7 @@ private:
     double time_ = 0, unscaledTime_ = 0, realtime_ = 0, physicsTime_ = 0;
     float accumulator_ = 0;
     uint64_t frameCount_ = 0, serial_ = 0;
+    uint64_t physicsSteps_ = 0;  // physics steps begun
     bool inPhysicsStep_ = false;
     bool quitting_ = false;
     World* previous_ = nullptr;

@@ -91,6 +91,43 @@ TEST_F(Worlds, RoutinesWaitAcrossFramesAndEndWithTheirOwner) {
     EXPECT_EQ(journal, (std::vector<std::string>{"begin", "next frame"}));
 }
 
+/// Starts a routine in its physics step, as a contact handler does, that waits for the next physics step.
+class Thrower : public Component {
+public:
+    static void Describe(Type<Thrower>&) {}
+    int* step = nullptr;
+    bool thrown = false;
+    void PhysicsStep() override {
+        if (thrown) return;
+        thrown = true;
+        StartRoutine(Land());
+    }
+    Routine Land() {
+        journal.push_back("thrown after " + std::to_string(*step));
+        co_await NextPhysicsStep();
+        journal.push_back("landed after " + std::to_string(*step));
+    }
+};
+
+TEST_F(Worlds, ARoutineStartedInAPhysicsStepResumesAtTheNextOne) {
+    int step = 0;  // the physics steps whose physics has run: a step's hooks come before its physics, routines after
+    world.SetSystem(Phase::Physics, [&](float) {
+        ++step;
+        // A contact handler: the physics system runs after the PhysicsStep hooks of the same step.
+        if (step == 3) {
+            Thrower& late = GameObject::Create("contact").AddComponent<Thrower>();
+            late.step = &step;
+            late.thrown = true;
+            late.StartRoutine(late.Land());
+        }
+    });
+    GameObject::Create("hook").AddComponent<Thrower>().step = &step;
+    for (int i = 0; i < 3; ++i) world.Frame(World::kPhysicsStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"thrown after 0", "landed after 2", "thrown after 3"}));
+    world.Frame(World::kPhysicsStep);
+    EXPECT_EQ(journal.back(), "landed after 4");
+}
+
 TEST_F(Worlds, TimeScaleSlowsGameTimeAndPhysicsButNotRealTime) {
     world.SetTimeScale(0.5f);
     int steps = 0;
