@@ -341,6 +341,16 @@ TEST_F(ContentTest, APropertyOrActionGetsAReferenceOnceTheDocumentIsWhole) {
     EXPECT_EQ(gauge.aimed.get(), &target);
 }
 
+TEST_F(ContentTest, APlainClassIsMadeByItsName) {
+    std::shared_ptr<ProbeGait> gait = MakeByName<ProbeGait>("ProbeStride");
+    ASSERT_NE(gait, nullptr);
+    EXPECT_NE(dynamic_cast<ProbeStride*>(gait.get()), nullptr);
+    EXPECT_EQ(gait->speed, 1) << "made fresh, with its defaults";
+    EXPECT_EQ(MakeByName<ProbeGait>("ProbeOther"), nullptr) << "not a gait";
+    EXPECT_EQ(MakeByName<ProbeGait>("ProbeGauge"), nullptr) << "a component";
+    EXPECT_EQ(MakeByName<ProbeGait>("Nope"), nullptr);
+}
+
 TEST_F(ContentTest, InstantiatingALiveObject) {
     GameObject& ship = GameObject::Create("ship");
     ship.transform().SetLocalPosition({1, 2, 3});

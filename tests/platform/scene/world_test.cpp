@@ -128,6 +128,35 @@ TEST_F(Worlds, ARoutineStartedInAPhysicsStepResumesAtTheNextOne) {
     EXPECT_EQ(journal.back(), "landed after 4");
 }
 
+/// Waits in real time, as an advert's close delay does while the game stands still.
+class RealWaiter : public Component {
+public:
+    static void Describe(Type<RealWaiter>&) {}
+    void Started() override { StartRoutine(Run()); }
+    Routine Run() {
+        co_await WaitRealSeconds(0.4);
+        journal.push_back("real 0.4 s");
+    }
+};
+
+TEST_F(Worlds, ADelayedDestroyCountsGameTimeAndARealWaitRealTime) {
+    GameObject& victim = GameObject::Create("victim");
+    Ref<GameObject> victimRef(&victim);
+    Destroy(victim, 0.5f);
+    world.SetTimeScale(0.5f);
+    for (int i = 0; i < 59; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(victimRef) << "0.49 s of game time";
+    world.Frame(kFrame);
+    EXPECT_FALSE(victimRef);
+
+    GameObject::Create("advert").AddComponent<RealWaiter>();
+    world.SetTimeScale(0);
+    for (int i = 0; i < 24; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(journal.empty()) << "0.4 s less a frame";
+    for (int i = 0; i < 2; ++i) world.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"real 0.4 s"}));
+}
+
 TEST_F(Worlds, TimeScaleSlowsGameTimeAndPhysicsButNotRealTime) {
     world.SetTimeScale(0.5f);
     int steps = 0;
