@@ -504,12 +504,19 @@ void World::LoadScene(const std::string& name) {
     ending_ = true;
 }
 
+const std::string* World::SceneAt(int buildIndex) const {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) return &buildList_[buildIndex];
+    Log::Error("There is no scene with build index {}", buildIndex);
+    return nullptr;
+}
+
 void World::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("There is no scene with build index {}", buildIndex);
-        return;
-    }
-    LoadScene(buildList_[buildIndex]);
+    if (const std::string* name = SceneAt(buildIndex)) LoadScene(*name);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneInBackground(int buildIndex) {
+    const std::string* name = SceneAt(buildIndex);
+    return name ? LoadSceneInBackground(*name) : nullptr;
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneInBackground(const std::string& name) {

@@ -71,6 +71,8 @@ public:
     void LoadScene(int buildIndex);
     /// Starts a background load: the outgoing scene plays on until the load is activated and done.
     std::shared_ptr<SceneLoad> LoadSceneInBackground(const std::string& name);
+    /// The same by build index; null, after an error in the log, for an index that has no scene.
+    std::shared_ptr<SceneLoad> LoadSceneInBackground(int buildIndex);
     bool loadingScene() const { return pendingLoad_ != nullptr; }
     /// Raised with the scene's name after a scene has loaded and woken.
     Event<const std::string&> onSceneLoaded;
@@ -153,6 +155,8 @@ private:
     void Teardown(GameObject& object);
     void TeardownComponent(Component& component);
     void Compact();
+    /// The name of the scene at a build index; null, after an error in the log, when there is none.
+    const std::string* SceneAt(int buildIndex) const;
     void ApplySceneLoad();
     void UnloadScene(Scene& scene);
     bool Skipped(const Component& component) const;

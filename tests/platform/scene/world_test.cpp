@@ -198,7 +198,10 @@ TEST_F(Worlds, SceneLoadsKeepPersistentObjectsAndStopTheOutgoingScene) {
     EXPECT_NE(GameObject::Find("kept"), nullptr);
     EXPECT_NE(GameObject::Find("shop root"), nullptr);
 
-    auto load = world.LoadSceneInBackground("main");
+    world.SetBuildList({"shop", "main"});
+    auto load = world.LoadSceneInBackground(1);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->name, "main") << "by build index";
     load->allowActivation = false;
     world.Frame(kFrame);
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
@@ -208,6 +211,7 @@ TEST_F(Worlds, SceneLoadsKeepPersistentObjectsAndStopTheOutgoingScene) {
     world.Frame(kFrame);
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(world.activeScene().name(), "main");
+    EXPECT_EQ(world.activeScene().buildIndex(), 1);
 }
 
 TEST_F(Worlds, QuitRunsTheQuitHooksThenDestroysEverything) {
