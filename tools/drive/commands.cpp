@@ -178,6 +178,13 @@ Run Swipe(const Args& a) {
     };
 }
 
+Run Monkey(const Args& a) {
+    a.Count(1, 1);
+    double seconds = a.Number(0);
+    if (seconds < 0) throw std::runtime_error("cannot play a negative time");
+    return [seconds](Driver& d) { d.Monkey(seconds); };
+}
+
 Run Set(const Args& a) {
     a.Count(2, SIZE_MAX);
     MemberPath path = MemberPath::Parse(a.words[0]);
@@ -262,9 +269,9 @@ Run Tree(const Args& a) {
 
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait},     {"skip", Skip},   {"key", PressKey}, {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},       {"swipe", Swipe}, {"set", Set},      {"call", Call},
-        {"print", Print},   {"expect", Expect}, {"until", Until}, {"tree", Tree},
+        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
+        {"type", TypeText}, {"tap", Tap},     {"swipe", Swipe},   {"monkey", Monkey}, {"set", Set},
+        {"call", Call},     {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
     };
     return table;
 }

@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
         "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
+        "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
         "  call [OBJECT:]Type.Action [VALUE]\n"
         "  print PATH               the value alone on a line of standard output\n"
