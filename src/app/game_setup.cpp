@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/content.h"
-#include "platform/scene/lifetime.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
@@ -23,19 +24,21 @@ const std::vector<std::string>& BuildList() {
 }
 
 void DescribeTypes() {
+    Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();
     TypeOf<Spinner>();
-    TypeOf<Lifetime>();
     TypeOf<SphereCollider>();
     TypeOf<BoxCollider>();
     TypeOf<MeshCollider>();
     TypeOf<Rigidbody>();
     TypeOf<Animation>();
     TypeOf<Animator>();
+    TypeOf<ParticleSystem>();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
+std::filesystem::path BakedAssetsFolder() { return QM_BAKED_ASSETS; }
 
 void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays) {
     for (const auto& folder : overlays)
@@ -45,6 +48,8 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
         throw std::runtime_error("there is no assets folder at " + assets.string());
     Resources::ClearRoots();
     Resources::AddRoot(assets);
+    // What the build baked from the sources (sprites, sounds, fonts) stands beside them.
+    if (std::filesystem::is_directory(BakedAssetsFolder())) Resources::AddRoot(BakedAssetsFolder());
     for (const auto& folder : overlays) Resources::AddRoot(folder);
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });

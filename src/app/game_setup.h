@@ -16,6 +16,8 @@ void DescribeTypes();
 
 /// The assets folder of the source tree that this program was built from.
 std::filesystem::path SourceAssetsFolder();
+/// The folder that the build bakes the assets into.
+std::filesystem::path BakedAssetsFolder();
 
 /// Reads content through the resource roots: `assets`, then the `overlays` ahead of it (a later one wins; the drive
 /// tool's test content), and loads the settings (defaults from the assets, the data folder's file over them) and the

@@ -6,6 +6,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/particles/particle_step.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/content.h"
 #include "platform/scene/world.h"
@@ -59,6 +60,7 @@ void AppLoop::Start() {
     Content::Install(*world_);
     PhysicsScene::Install(*world_);
     AnimationSystem::Install(*world_);
+    ParticleStep::Install(*world_);
     world_->SetBuildList(config_.buildList);
     world_->onQuitRequested.Add(nullptr, [this] { OnQuitRequested(); });
     InstallSignals();

@@ -271,6 +271,12 @@ concept Described = requires(Type<T>& type) {
     T::Describe(type);
 };
 
+/// A shared asset (a texture, a mesh) is written as its name; its own codec reads it.
+template <class T>
+concept NamedAsset = requires {
+    T::kAssetKind;
+};
+
 /// The table of T, described on first use.
 template <class T>
 const TypeInfo& TypeOf() {
@@ -314,7 +320,7 @@ std::shared_ptr<B> MakeByName(std::string_view name) {
 /// `{type: Wander, speed: 2}`; nothing or `none` is no object. Copies share the object, except one that holds
 /// references: re-pointing them gives the copy an object of its own, so the original keeps its targets.
 template <class B>
-struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B>>> {
+struct Codec<std::shared_ptr<B>, std::enable_if_t<Described<B> && !std::is_base_of_v<Entity, B> && !NamedAsset<B>>> {
     static constexpr bool mayHoldRefs = true;
     static void Read(const YAML::Node& node, std::shared_ptr<B>& value, ReadContext& ctx) {
         if (node.IsNull() || (node.IsScalar() && node.Scalar() == "none")) {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "foundation/clock/lifetime.h"
 #include "platform/host/app_loop.h"
 #include "platform/input/input.h"
 #include "platform/scene/content.h"
-#include "platform/scene/lifetime.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/spinner.h"
 #include "platform/scene/type.h"

@@ -1,0 +1,21 @@
+#version 300 es
+// The sky's gradient: the horizon colour (the fog's, when there is fog) up to the sky colour overhead; below the
+// horizon it stays the horizon colour.
+
+precision mediump float;
+
+#include "frame.glsl"
+
+in vec3 v_direction;
+
+out vec4 fragColor;
+
+void main() {
+    vec3 d = normalize(v_direction);
+    vec3 horizon = u_fogParams.w > 0.5 ? u_fogColor.rgb : u_skyHorizon.rgb;
+    float up = sqrt(clamp(d.y, 0.0, 1.0));
+    vec3 sky = mix(horizon, u_skyColor.rgb, up);
+    // A warm glow around the sun.
+    float glow = pow(max(dot(d, u_sunDir.xyz), 0.0), 24.0) * u_sunDir.w;
+    fragColor = vec4(sky + u_sunColor.rgb * glow * 0.35, 1.0);
+}

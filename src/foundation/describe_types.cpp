@@ -1,0 +1,51 @@
+#include "foundation/describe_types.h"
+
+#include "foundation/clock/delay_behaviour.h"
+#include "foundation/clock/lifetime.h"
+#include "foundation/clock/realtime_stepper.h"
+#include "foundation/clock/stepper.h"
+#include "foundation/clock/time_dilation.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/clock/timed_component.h"
+#include "foundation/core/base_scene.h"
+#include "foundation/core/behavior2.h"
+#include "foundation/core/clamp_position.h"
+#include "foundation/core/clamp_velocity.h"
+#include "foundation/core/dont_destroy_on_load.h"
+#include "foundation/core/follow_multi.h"
+#include "foundation/core/game_object_pool.h"
+#include "foundation/core/index.h"
+#include "foundation/core/look_at.h"
+#include "foundation/core/number_range.h"
+#include "foundation/tween/tween_component.h"
+#include "foundation/tween/tween_sequence_component.h"
+#include "platform/scene/type.h"
+
+void Foundation::DescribeTypes() {
+    TypeOf<Index2>();
+    TypeOf<Index3>();
+    TypeOf<NumberRange>();
+    TypeOf<class DontDestroyOnLoad>();
+    TypeOf<GameObjectPool>();
+    TypeOf<BaseScene>();
+    TypeOf<Behavior2>();
+    TypeOf<FollowMulti>();
+    TypeOf<LookAt>();
+    TypeOf<LookAt2d>();
+    TypeOf<ClampPosition>();
+    TypeOf<ClampVelocity>();
+    TypeOf<Stepper>();
+    TypeOf<RealtimeStepper>();
+    TypeOf<TimeManager>();
+    TypeOf<TimeDilation>();
+    TypeOf<DelayBehaviour>();
+    TypeOf<Lifetime>();
+    TypeOf<TimedComponent>();
+    TypeOf<LumoTween::MoveTo>();
+    TypeOf<LumoTween::MoveFrom>();
+    TypeOf<LumoTween::MoveFromTo>();
+    TypeOf<LumoTween::MoveBy>();
+    TypeOf<LumoTween::RotateBy>();
+    TypeOf<LumoTween::ScaleFromTo>();
+    TypeOf<LumoTween::TweenSequenceComponent>();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Tweens that content attaches to objects, so that a move, turn or scale plays without code. Each kind builds its
+// tween from its fields whenever it is enabled, runs it on the default clock and removes itself (not its object)
+// when the tween completes. Disabling stops the tween silently; enabling again starts a fresh one from where the
+// object is then.
+
+#include "foundation/tween/tween.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace LumoTween {
+
+class TweenComponent : public Component {
+public:
+    static void Describe(Type<TweenComponent>& type);
+
+    const TweenPtr& getTween() const { return tween; }
+
+    void Enabled() override;
+    void Disabled() override;
+
+    /// Length in stepper time.
+    float duration = 1;
+    EaseSelection easeSelection = EaseSelection::Linear;
+    /// Copied onto the tween: 0 plays once, -1 forever.
+    int loopCount = 0;
+    LoopType loopType = LoopType::Loop;
+
+    /// The tween of the last enabling, or null.
+    TweenPtr tween;
+    /// The curve resolved from easeSelection at the last enabling.
+    Ease ease = EaseFunctions::linear;
+    /// Made at enabling: removes this component.
+    Action onComplete;
+
+protected:
+    virtual TweenPtr createTween(float duration, Ease ease, Action onComplete) = 0;
+};
+
+class MoveTo : public TweenComponent {
+public:
+    static void Describe(Type<MoveTo>& type);
+    Vec3 toPosition{0};
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+class MoveFrom : public TweenComponent {
+public:
+    static void Describe(Type<MoveFrom>& type);
+    Vec3 fromPosition{0};
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+class MoveFromTo : public TweenComponent {
+public:
+    static void Describe(Type<MoveFromTo>& type);
+    Vec3 fromPosition{0};
+    Vec3 toPosition{0};
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+class MoveBy : public TweenComponent {
+public:
+    static void Describe(Type<MoveBy>& type);
+    Vec3 byAmount{0};
+    /// Each loop moves a further byAmount from where the last one ended; else every loop starts from the first start.
+    bool newTargetOnLoop = false;
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+class RotateBy : public TweenComponent {
+public:
+    static void Describe(Type<RotateBy>& type);
+    /// Euler angles in degrees, in the object's own axes.
+    Vec3 byAmount{0};
+    bool newTargetOnLoop = false;
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+class ScaleFromTo : public TweenComponent {
+public:
+    static void Describe(Type<ScaleFromTo>& type);
+    Vec3 fromScale{1};
+    Vec3 toScale{1};
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+}  // namespace LumoTween

@@ -1,0 +1,94 @@
+#pragma once
+// The mixing core, apart from any device: voices that play clips at a pitch (by resampling), summed into the mixer
+// groups, each group filtered (high-pass, low-pass), scaled and passed to its parent, with reverb sends into the
+// reverb return, then the limiter at the root. It runs on one thread at a time, the device's or the main thread's,
+// and takes its orders as commands applied at the start of each Render. It allocates nothing after construction.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/biquad.h"
+#include "platform/audio/limiter.h"
+#include "platform/audio/mix_types.h"
+#include "platform/audio/reverb.h"
+
+class MixCore {
+public:
+    static constexpr int kMaxVoices = 128;
+    static constexpr int kBlock = 256;  ///< Frames mixed at a time.
+
+    enum class VoiceState : uint8_t { Idle, Playing, Paused };
+
+    explicit MixCore(int rate);
+
+    void Apply(const MixCommand& command);
+    /// Mixes `frames` frames of interleaved stereo into `out` (written, not added to).
+    void Render(float* out, int frames);
+
+    int rate() const { return rate_; }
+    /// Frames rendered so far.
+    int64_t clock() const { return clock_; }
+    /// The sequence number of the last command applied.
+    uint64_t appliedSeq() const { return appliedSeq_; }
+    VoiceState state(int voice) const;
+    /// The voice's position in its clip, in frames (with the fraction).
+    double position(int voice) const;
+    /// The value a group's parameter has now, in its own units.
+    float param(int group, MixParam param) const;
+    int activeVoices() const;
+
+private:
+    struct Voice {
+        const AudioClip* clip = nullptr;
+        ClipStream* stream = nullptr;
+        bool active = false, paused = false, sounding = false;
+        VoiceParams params;
+        double pos = 0;  // clip frames, or stream frames for a streamed clip
+        double rateRatio = 1;
+        int64_t frames = 0;
+        int channels = 1;
+        float gainLeft = 0, gainRight = 0;  // as applied at the end of the last block
+        float lastLeft = 0, lastRight = 0;  // the last frame it added, for the declick
+    };
+    struct Ramp {
+        float value = 0, from = 0, to = 0;
+        int64_t start = 0, length = 0;
+    };
+    struct Group {
+        std::array<Ramp, static_cast<size_t>(MixParam::Count)> params;
+        float volume = 1, send = 0;              // linear, as applied at the end of the last block
+        float volumeTarget = 1, sendTarget = 0;  // linear, for this block
+        Biquad lowpass, highpass;
+        bool lowOn = false, highOn = false;
+        float lowSet[2] = {0, 0}, highSet[2] = {0, 0};  // cutoff and Q the filters were set for
+        float residual[2] = {0, 0};                     // the declick of voices that stopped in this group
+    };
+
+    void Start(const MixCommand& c);
+    void Stop(Voice& v);
+    void RenderBlock(float* left, float* right, int frames);
+    void UpdateGroup(Group& g, int64_t at);
+    void MixVoice(Voice& v, int frames);
+    /// Adds the voice's frames to the bus; returns false when a clip that does not loop has ended.
+    template <int Channels>
+    bool MixDecoded(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
+                    float dgr);
+    bool MixStreamed(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
+                     float dgr);
+    void ProcessGroup(int index, int frames);
+    void Declick(Voice& v);
+
+    int rate_;
+    int64_t clock_ = 0;
+    uint64_t appliedSeq_ = 0;
+    bool listenerPaused_ = false;
+    MixGraph graph_;
+    std::array<Voice, kMaxVoices> voices_;
+    std::array<Group, MixGraph::kMaxGroups> groups_;
+    // Buses: two channels of one block for each group, and the reverb's input.
+    std::vector<float> buses_;
+    std::vector<float> sendLeft_, sendRight_;
+    Reverb reverb_;
+    Limiter limiter_;
+};

@@ -1,0 +1,14 @@
+#include "bake/kinds.h"
+
+namespace Bake {
+
+std::vector<std::unique_ptr<Kind>> AllKinds() {
+    std::vector<std::unique_ptr<Kind>> kinds;
+    kinds.push_back(MakeSpriteKind());
+    kinds.push_back(MakeMusicKind());
+    kinds.push_back(MakeEffectKind());
+    kinds.push_back(MakeFontKind());
+    return kinds;
+}
+
+}  // namespace Bake
