@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/core/endless_tree.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/tree_copy.h"
 #include "platform/scene/type.h"
@@ -40,27 +41,6 @@ ContentDocument::ContentDocument(std::string file, TemplateSource templates) : t
     ctx_.findTemplate = [this](std::string_view name, const YAML::Node& at) { return &templates_(name, at, false); };
 }
 
-namespace {
-/// yaml-cpp lets an alias stand inside the node that it names, which makes a tree without end: refused here, before
-/// anything walks it.
-void RefuseEndlessTrees(const YAML::Node& node, std::vector<YAML::Node>& above, const std::string& file) {
-    for (const YAML::Node& outer : above)
-        if (outer.is(node))
-            throw ContentError(file, node.Mark().line + 1, "an alias stands inside the node that it names");
-    if (!node.IsMap() && !node.IsSequence()) return;
-    above.push_back(node);
-    for (const auto& entry : node) {
-        if (node.IsMap()) {
-            RefuseEndlessTrees(entry.first, above, file);
-            RefuseEndlessTrees(entry.second, above, file);
-        } else {
-            RefuseEndlessTrees(entry, above, file);
-        }
-    }
-    above.pop_back();
-}
-}  // namespace
-
 YAML::Node ContentDocument::Parse(const std::string& text, const std::string& file) {
     YAML::Node document;
     try {
@@ -68,8 +48,8 @@ YAML::Node ContentDocument::Parse(const std::string& text, const std::string& fi
     } catch (const YAML::Exception& error) {
         throw ContentError(file, error.mark.is_null() ? 0 : error.mark.line + 1, error.msg);
     }
-    std::vector<YAML::Node> above;
-    RefuseEndlessTrees(document, above, file);
+    if (std::optional<YAML::Mark> at = FindEndlessNode(document))
+        throw ContentError(file, at->line + 1, kEndlessNodeMessage);
     return document;
 }
 
