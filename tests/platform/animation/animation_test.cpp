@@ -142,6 +142,14 @@ TEST_F(AnimationTest, EventsFireOncePerPassAlsoAcrossABigStep) {
     }
 }
 
+TEST_F(AnimationTest, AnEventWhoseActionTakesAReferenceIsCalled) {
+    GameObject& object =
+        Make(R"({name: aim, length: 1, events: [{time: 0.5, type: AnimProbe, action: Aim, argument: none}]})");
+    object.SetActive(true);
+    AnimationSystem::Step(0.6f, 0.6f);
+    EXPECT_EQ(probe->notes, (std::vector<std::string>{"aim at nothing"}));
+}
+
 TEST_F(AnimationTest, AnEventThatStopsPlaybackEndsTheStep) {
     GameObject& object = Make(R"({name: halt, length: 1, wrapMode: loop, events: [
         {time: 0.5, type: Animation, action: Stop},
