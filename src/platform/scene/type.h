@@ -233,14 +233,18 @@ public:
     }
 
 private:
-    /// Reads a value and hands it on. A value that may hold references is handed on once the reader's deferred work
-    /// has run, as references to paths inside a document are filled in only then.
+    /// Reads a value and hands it on. A value with a reference to a path inside the document is handed on once the
+    /// reader's deferred work has filled the reference in; any other at once.
     template <class V, class F>
     static void WhenRead(const YAML::Node& node, ReadContext& ctx, F&& use) {
         if constexpr (Codec<V>::mayHoldRefs) {
-            auto value = std::make_shared<V>();
+            auto value = std::make_shared<V>();  // where the fixups write, so it stays put
+            size_t waiting = ctx.deferred.size();
             Codec<V>::Read(node, *value, ctx);
-            ctx.Defer([value, use = std::forward<F>(use)] { use(*value); });
+            if (ctx.deferred.size() == waiting)
+                use(*value);
+            else
+                ctx.Defer([value, use = std::forward<F>(use)] { use(*value); });
         } else {
             V value{};
             Codec<V>::Read(node, value, ctx);
