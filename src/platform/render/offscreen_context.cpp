@@ -12,9 +12,6 @@
 
 namespace {
 
-// One EGL display serves every offscreen context; it is terminated when the last one goes.
-int displayUsers = 0;
-
 std::string EglError() { return fmt::format("EGL error 0x{:x}", eglGetError()); }
 
 }  // namespace
@@ -27,7 +24,6 @@ OffscreenContext::OffscreenContext() {
     EGLint major = 0, minor = 0;
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor))
         throw RenderError("Cannot draw without a window: no surfaceless EGL display (" + EglError() + ").");
-    ++displayUsers;
     display_ = display;
     const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     if (!extensions || !std::strstr(extensions, "EGL_KHR_surfaceless_context")) {
@@ -61,8 +57,7 @@ void OffscreenContext::Release() {
         eglDestroyContext(display_, context_);
         context_ = nullptr;
     }
-    if (display_) {
-        if (--displayUsers == 0) eglTerminate(display_);
-        display_ = nullptr;
-    }
+    // The display stays initialised for the rest of the process (eglInitialize on it again is a no-op):
+    // terminating it would unload the driver, which then loads again, set-up and all, for the next context.
+    display_ = nullptr;
 }

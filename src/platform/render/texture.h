@@ -30,7 +30,7 @@ struct EnumNames<FilterMode> {
 template <>
 struct EnumNames<TextureWrap> {
     static constexpr std::pair<std::string_view, TextureWrap> list[] = {{"repeat", TextureWrap::Repeat},
-                                                                     {"clamp", TextureWrap::Clamp}};
+                                                                        {"clamp", TextureWrap::Clamp}};
     static constexpr std::span<const std::pair<std::string_view, TextureWrap>> values{list};
 };
 
