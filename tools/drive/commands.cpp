@@ -106,6 +106,12 @@ Run Skip(const Args& a) {
     return [minutes](Driver& d) { d.Skip(minutes); };
 }
 
+/// A point given in fractions of the screen from its top left, in the game's screen space.
+Vec2 ScreenPoint(double x, double y) {
+    return Input::FromTopLeft(
+        {static_cast<float>(x * Input::ScreenWidth()), static_cast<float>(y * Input::ScreenHeight())});
+}
+
 Run PressKey(const Args& a) {
     a.Count(1, 1);
     std::optional<Key> key = KeyFromName(a.words[0]);
@@ -113,6 +119,17 @@ Run PressKey(const Args& a) {
     return [key = *key](Driver& d) {
         Input::QueueKey(key, true);
         Input::QueueKey(key, false);
+        d.Frames(1);
+    };
+}
+
+Run PressPad(const Args& a) {
+    a.Count(1, 1);
+    std::optional<PadButton> button = PadButtonFromName(a.words[0]);
+    if (!button) throw std::runtime_error("there is no gamepad button " + a.words[0]);
+    return [button = *button](Driver& d) {
+        Input::QueuePadButton(button, true);
+        Input::QueuePadButton(button, false);
         d.Frames(1);
     };
 }
@@ -130,12 +147,42 @@ Run Tap(const Args& a) {
     double x = a.Number(0), y = a.Number(1);
     if (x < 0 || x > 1 || y < 0 || y > 1) throw std::runtime_error("a tap is at fractions of the screen, 0 to 1");
     return [x, y](Driver& d) {
-        Vec2 at = Input::FromTopLeft(
-            {static_cast<float>(x * Input::ScreenWidth()), static_cast<float>(y * Input::ScreenHeight())});
+        Vec2 at = ScreenPoint(x, y);
         Input::QueueTouch(0, TouchPhase::Began, at);
         Input::QueueTouch(0, TouchPhase::Ended, at);
         d.Frames(2);  // the touch begins in one frame and ends in the next
     };
+}
+
+Run Swipe(const Args& a) {
+    a.Count(4, 4);
+    double from[2] = {a.Number(0), a.Number(1)}, to[2] = {a.Number(2), a.Number(3)};
+    for (double v : {from[0], from[1], to[0], to[1]})
+        if (v < 0 || v > 1) throw std::runtime_error("a swipe is between fractions of the screen, 0 to 1");
+    return [from, to](Driver& d) {
+        // Down in one frame, a move in each of the next few, up in the last: a flick of a tenth of a second at 60
+        // frames a second.
+        constexpr int moves = 4;
+        auto at = [&](int i) {
+            double t = static_cast<double>(i) / moves;
+            return ScreenPoint(from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t);
+        };
+        Input::QueueTouch(0, TouchPhase::Began, at(0));
+        d.Frames(1);
+        for (int i = 1; i <= moves; ++i) {
+            Input::QueueTouch(0, TouchPhase::Moved, at(i));
+            d.Frames(1);
+        }
+        Input::QueueTouch(0, TouchPhase::Ended, at(moves));
+        d.Frames(1);
+    };
+}
+
+Run Monkey(const Args& a) {
+    a.Count(1, 1);
+    double seconds = a.Number(0);
+    if (seconds < 0) throw std::runtime_error("cannot play a negative time");
+    return [seconds](Driver& d) { d.Monkey(seconds); };
 }
 
 Run Set(const Args& a) {
@@ -222,8 +269,9 @@ Run Tree(const Args& a) {
 
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene}, {"wait", Wait}, {"skip", Skip},   {"key", PressKey},  {"type", TypeText}, {"tap", Tap},
-        {"set", Set},     {"call", Call}, {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
+        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
+        {"type", TypeText}, {"tap", Tap},     {"swipe", Swipe},   {"monkey", Monkey}, {"set", Set},
+        {"call", Call},     {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
     };
     return table;
 }

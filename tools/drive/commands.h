@@ -6,8 +6,11 @@
 //   wait S                  runs S seconds of real time
 //   skip MINUTES            moves the wall clock on
 //   key NAME                presses and releases a key (F, Space, Escape, Left), then runs a frame
+//   pad NAME                presses and releases a gamepad button (A, Start, DPadLeft), then runs a frame
 //   type TEXT               types text, then runs a frame
 //   tap X Y                 touches and lets go, in fractions of the screen from its top left: two frames
+//   swipe X Y X Y           touches, drags from the first point to the second and lets go: six frames
+//   monkey S                plays S seconds of random taps, keys, resizes and losses of focus
 //   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part]); VALUE is the rest of the line,
 //                           as content writes it: [0, 90, 0]
 //   call PATH [VALUE]       runs an action (PATH is [OBJECT:]Type.Action)

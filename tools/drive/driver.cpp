@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "condition.h"
+#include "platform/core/random.h"
 #include "platform/host/app_loop.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
@@ -54,6 +58,40 @@ void Driver::LoadScene(const std::string& name) {
 }
 
 void Driver::Skip(double minutes) { skipped_ += TimeSpan::FromMinutes(minutes); }
+
+void Driver::Monkey(double seconds) {
+    static constexpr Key keys[] = {Key::Space, Key::Escape, Key::Left, Key::Right, Key::Up,    Key::Down,
+                                   Key::A,     Key::D,      Key::F,    Key::J,     Key::Return};
+    static constexpr std::pair<int, int> sizes[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {640, 480}, {2400, 1080}};
+    World& world = loop_.world();
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-6));
+    for (int i = 0; i < frames; ++i) {
+        // At 60 frames a second: some ten taps, eight keys, one resize and one loss of focus a second.
+        int roll = Random::Range(0, 60);
+        if (roll < 10) {
+            Vec2 at{Random::Value() * static_cast<float>(Input::ScreenWidth()),
+                    Random::Value() * static_cast<float>(Input::ScreenHeight())};
+            Input::QueueTouch(0, TouchPhase::Began, at);
+            Input::QueueTouch(0, TouchPhase::Ended, at);
+        } else if (roll < 18) {
+            Key key = keys[Random::Range(0, static_cast<int>(std::size(keys)))];
+            Input::QueueKey(key, true);
+            Input::QueueKey(key, false);
+        } else if (roll == 18) {
+            auto [width, height] = sizes[Random::Range(0, static_cast<int>(std::size(sizes)))];
+            Input::SetScreen(width, height, Input::ScreenDpi());
+        } else if (roll == 19) {
+            // Away for a frame, as when a call comes in: what was held is let go.
+            world.SetFocus(false);
+            world.SetPaused(true);
+            Input::Reset();
+            Frames(1);
+            world.SetPaused(false);
+            world.SetFocus(true);
+        }
+        Frames(1);
+    }
+}
 
 std::string Driver::Tree() const {
     std::string text;

@@ -31,6 +31,9 @@ public:
     /// Loads a scene: the frame in which the load takes effect, then the scene's first frame.
     void LoadScene(const std::string& name);
     void Skip(double minutes);
+    /// Plays for `seconds` as a restless player would: random taps, keys, resizes and losses of focus, drawn from
+    /// the game's one random source, so that the same seed gives the same play.
+    void Monkey(double seconds);
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 

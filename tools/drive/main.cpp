@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
         "  scene NAME               load a scene file by name (the frame that loads it, then its first frame)\n"
         "  wait S | skip MINUTES    run S seconds of real time | move the wall clock on\n"
         "  key NAME | type TEXT     press and release a key (F, Space, Escape, Left) | type text; one frame\n"
+        "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
+        "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
+        "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
         "  call [OBJECT:]Type.Action [VALUE]\n"
         "  print PATH               the value alone on a line of standard output\n"
@@ -162,6 +165,11 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.content, "Further content read ahead of the assets, such as test scenes")
         ->type_name("DIR");
     cli.add_option("script", options.script, "Script to follow ('-' reads standard input)")->required();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end here too, with status 0; wrong options end with 2, as a wrong script does.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
     return Drive(options);
 }

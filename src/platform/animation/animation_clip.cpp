@@ -38,6 +38,37 @@ ClipAssets& assets() {
     return instance;
 }
 
+/// Refuses what no object could make good: a type, member or action that does not exist, an event outside the clip.
+/// Paths, parts and the components of the animated object are looked up when the clip is bound to it.
+void Check(const AnimationClip& clip, const YAML::Node& node, const ReadContext& ctx) {
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimationTrack& track = clip.tracks[i];
+        const YAML::Node at = detail::ListEntry(node, "tracks", i);
+        bool own = track.type.empty() || track.type == "GameObject";
+        const TypeInfo* type = own ? &TypeOf<GameObject>() : TypeInfo::Find(track.type);
+        if (!type || (!own && !type->isComponent())) ctx.Fail(at, "unknown component type " + track.type);
+        std::string member = track.part.empty() ? track.member.substr(0, track.member.find('.')) : track.member;
+        const MemberInfo* info = type->FindMember(member);
+        if (!info || !info->getNumber || !info->setNumber)
+            ctx.Fail(at, type->name() + " has no number " + member + " to animate");
+    }
+    for (size_t i = 0; i < clip.events.size(); ++i) {
+        const AnimationEvent& event = clip.events[i];
+        const YAML::Node at = detail::ListEntry(node, "events", i);
+        if (event.action.empty()) ctx.Fail(at, "an event needs an action");
+        if (event.time < 0 || event.time > clip.length)
+            ctx.Fail(at, "the event at " + detail::PrintNumber(event.time) + " s lies outside the clip's length of " +
+                             detail::PrintNumber(clip.length) + " s");
+        if (event.type.empty()) continue;  // the first component of the object that has the action
+        const TypeInfo* type = TypeInfo::Find(event.type);
+        if (!type || !type->isComponent()) ctx.Fail(at, "unknown component type " + event.type);
+        const ActionInfo* action = type->FindAction(event.action);
+        if (!action) ctx.Fail(at, event.type + " has no action " + event.action);
+        if (!action->takesArgument && !event.argument.empty())
+            ctx.Fail(at, event.type + "." + event.action + " takes no argument");
+    }
+}
+
 }  // namespace
 
 void AnimationClip::SetAssetReader(std::function<std::optional<std::string>(const std::string&)> reader) {
@@ -65,6 +96,7 @@ const AnimationClip* AnimationClip::Asset(std::string_view name) {
     if (!root.IsMap()) ctx.Fail(root, "a clip file holds a map of the clip's fields");
     AnimationClip clip;
     ReadMembers(TypeOf<AnimationClip>(), &clip, root, ctx);
+    Check(clip, root, ctx);
     if (clip.name.empty()) clip.name = key.substr(key.rfind('/') + 1);
     return &store.clips.emplace(key, std::move(clip)).first->second;
 }
@@ -97,6 +129,7 @@ void Codec<AnimationClip>::Read(const YAML::Node& node, AnimationClip& value, Re
     }
     if (!node.IsMap()) ctx.Fail(node, "expected a clip: its fields, or the name of a clip file");
     ReadMembers(TypeOf<AnimationClip>(), &value, node, ctx);
+    Check(value, node, ctx);
 }
 
 std::string Codec<AnimationClip>::Print(const AnimationClip& value) {

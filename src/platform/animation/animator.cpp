@@ -92,11 +92,7 @@ void Animator::Rebind() {
                     good = false;
                     continue;
                 }
-                AnimatorParameterType type = parameters_[p].type;
-                bool flagMode = c.mode == AnimatorConditionMode::True || c.mode == AnimatorConditionMode::False;
-                bool orderMode = c.mode == AnimatorConditionMode::Greater || c.mode == AnimatorConditionMode::Less;
-                if ((type == AnimatorParameterType::Bool && orderMode) ||
-                    ((type == AnimatorParameterType::Int || type == AnimatorParameterType::Float) && flagMode)) {
+                if (!Fits(c.mode, parameters_[p].type)) {
                     fail(name + " tests '" + c.parameter + "' in a way that does not fit its type");
                     good = false;
                     continue;

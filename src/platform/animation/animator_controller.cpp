@@ -1,6 +1,15 @@
 #include "platform/animation/animator_controller.h"
 
+#include <algorithm>
 #include <optional>
+
+bool Fits(AnimatorConditionMode mode, AnimatorParameterType type) {
+    bool flagMode = mode == AnimatorConditionMode::True || mode == AnimatorConditionMode::False;
+    bool orderMode = mode == AnimatorConditionMode::Greater || mode == AnimatorConditionMode::Less;
+    if (type == AnimatorParameterType::Bool) return !orderMode;
+    if (type == AnimatorParameterType::Int || type == AnimatorParameterType::Float) return !flagMode;
+    return true;
+}
 
 void AnimatorCondition::Describe(Type<AnimatorCondition>& type) {
     type.Field("parameter", &AnimatorCondition::parameter)
@@ -76,4 +85,46 @@ std::string Codec<AnimatorParameter>::Print(const AnimatorParameter& value) {
     std::string number = flag ? Codec<bool>::Print(value.value != 0) : detail::PrintNumber(value.value);
     return "{name: " + value.name + ", type: " + Codec<AnimatorParameterType>::Print(value.type) +
            ", value: " + number + "}";
+}
+
+void Codec<AnimatorController>::Read(const YAML::Node& node, AnimatorController& value, ReadContext& ctx) {
+    ReadMembers(TypeOf<AnimatorController>(), &value, node, ctx);
+    auto hasState = [&](const std::string& name) {
+        return std::any_of(value.states.begin(), value.states.end(), [&](auto& s) { return s.name == name; });
+    };
+    auto parameter = [&](const std::string& name) -> const AnimatorParameter* {
+        for (const AnimatorParameter& p : value.parameters)
+            if (p.name == name) return &p;
+        return nullptr;
+    };
+
+    if (!value.defaultState.empty() && !hasState(value.defaultState))
+        ctx.Fail(detail::Under(node, "defaultState"), "there is no state " + value.defaultState + " to start in");
+    for (size_t i = 0; i < value.states.size(); ++i) {
+        const AnimatorState& state = value.states[i];
+        if (state.speedParameter.empty()) continue;
+        const AnimatorParameter* p = parameter(state.speedParameter);
+        if (!p || p->type != AnimatorParameterType::Float)
+            ctx.Fail(detail::ListEntry(node, "states", i),
+                     "state " + state.name + " has no float parameter " + state.speedParameter + " for its speed");
+    }
+    for (size_t i = 0; i < value.transitions.size(); ++i) {
+        const AnimatorTransition& t = value.transitions[i];
+        const YAML::Node at = detail::ListEntry(node, "transitions", i);
+        if (!t.from.empty() && !hasState(t.from))
+            ctx.Fail(at, "a transition leaves a state that is not there: " + t.from);
+        if (!hasState(t.to)) ctx.Fail(at, "a transition leads to a state that is not there: " + t.to);
+        for (size_t k = 0; k < t.conditions.size(); ++k) {
+            const AnimatorCondition& c = t.conditions[k];
+            const YAML::Node where = detail::ListEntry(at, "conditions", k);
+            const AnimatorParameter* p = parameter(c.parameter);
+            if (!p) ctx.Fail(where, "a condition tests a parameter that is not there: " + c.parameter);
+            if (!Fits(c.mode, p->type))
+                ctx.Fail(where, "a condition tests " + c.parameter + " in a way that does not fit its type");
+        }
+    }
+}
+
+std::string Codec<AnimatorController>::Print(const AnimatorController& value) {
+    return PrintMembers(TypeOf<AnimatorController>(), &value);
 }

@@ -65,6 +65,9 @@ struct EnumNames<AnimatorConditionMode> {
     static constexpr std::span<const std::pair<std::string_view, AnimatorConditionMode>> values{list};
 };
 
+/// Whether a condition of this mode can test a parameter of this type: a flag is not ordered, a number is no flag.
+bool Fits(AnimatorConditionMode mode, AnimatorParameterType type);
+
 struct AnimatorCondition {
     static void Describe(Type<AnimatorCondition>& type);
 
@@ -109,4 +112,13 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+};
+
+/// A controller is read as a map of its fields; then a state or parameter that it names and does not have, or a
+/// condition that does not fit its parameter's type, is refused at its line.
+template <>
+struct Codec<AnimatorController> {
+    static constexpr bool mayHoldRefs = false;
+    static void Read(const YAML::Node& node, AnimatorController& value, ReadContext& ctx);
+    static std::string Print(const AnimatorController& value);
 };

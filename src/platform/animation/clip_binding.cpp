@@ -132,7 +132,9 @@ bool ClipBinding::Fire(const Event& event, const uint32_t& serial, uint32_t expe
     if (!Entity::Alive(event.target)) return true;
     try {
         event.action->invoke(event.self, event.argument.node, context_);
+        context_.RunDeferred();  // an action whose argument may hold references is called once they are found
     } catch (const std::exception& error) {
+        context_.deferred.clear();  // what a failed call left to do
         if (serial != expected) {
             Log::Error("Animation event: {}", error.what());
             return false;

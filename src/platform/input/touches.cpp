@@ -1,7 +1,6 @@
 #include "platform/input/touches.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -15,21 +14,36 @@ void TouchTracker::Queue(int fingerId, TouchPhase phase, Vec2 position) {
 
 void TouchTracker::BeginFrame() {
     frame_.clear();
-    std::vector<Touch> waiting;
-    std::set<int> held;  // fingers with a waiting event: their later events wait too, to keep their order
+    waiting_.clear();
+    held_.clear();
     for (const Touch& event : queue_) {
-        if (held.contains(event.fingerId) || !Apply(event)) {
-            held.insert(event.fingerId);
-            waiting.push_back(event);
+        bool isHeld = std::find(held_.begin(), held_.end(), event.fingerId) != held_.end();
+        if (isHeld || !Apply(event)) {
+            if (!isHeld) held_.push_back(event.fingerId);
+            waiting_.push_back(event);
         }
     }
-    queue_ = std::move(waiting);
+    queue_.swap(waiting_);
 
-    for (const auto& [finger, position] : live_) {
-        bool reported = std::any_of(frame_.begin(), frame_.end(), [&](const Touch& t) { return t.fingerId == finger; });
-        if (!reported) frame_.push_back({finger, TouchPhase::Stationary, position});
+    for (const Touch& live : live_) {
+        bool reported =
+            std::any_of(frame_.begin(), frame_.end(), [&](const Touch& t) { return t.fingerId == live.fingerId; });
+        if (!reported) frame_.push_back({live.fingerId, TouchPhase::Stationary, live.position});
     }
     std::sort(frame_.begin(), frame_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+}
+
+void TouchTracker::Hold(const Touch& event) {
+    for (Touch& live : live_)
+        if (live.fingerId == event.fingerId) {
+            live.position = event.position;
+            return;
+        }
+    live_.push_back(event);
+}
+
+void TouchTracker::Lift(int fingerId) {
+    std::erase_if(live_, [&](const Touch& t) { return t.fingerId == fingerId; });
 }
 
 bool TouchTracker::Apply(const Touch& event) {
@@ -39,11 +53,10 @@ bool TouchTracker::Apply(const Touch& event) {
         // The finger's first event of the frame is reported as it is. A move without a begin is reported too: the
         // reader decides how to mend it.
         frame_.push_back(event);
-        if (IsEnd(event.phase)) {
-            live_.erase(event.fingerId);
-        } else {
-            live_[event.fingerId] = event.position;
-        }
+        if (IsEnd(event.phase))
+            Lift(event.fingerId);
+        else
+            Hold(event);
         return true;
     }
     const bool moving = report->phase == TouchPhase::Moved || report->phase == TouchPhase::Stationary;
@@ -52,9 +65,9 @@ bool TouchTracker::Apply(const Touch& event) {
     if (event.phase == TouchPhase::Moved) report->phase = TouchPhase::Moved;
     if (IsEnd(event.phase)) {
         report->phase = event.phase;
-        live_.erase(event.fingerId);
+        Lift(event.fingerId);
     } else {
-        live_[event.fingerId] = event.position;
+        Hold(event);
     }
     return true;
 }

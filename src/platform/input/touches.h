@@ -2,7 +2,6 @@
 // Touches as the game reads them: at most one report per finger per frame, with the phase of that frame. The
 // tracker turns the events that arrive between two frames into those reports.
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -37,7 +36,14 @@ private:
     /// Applies one event to this frame's reports; false when it must wait for the next frame.
     bool Apply(const Touch& event);
 
-    std::vector<Touch> queue_;  // events in arrival order
-    std::map<int, Vec2> live_;  // fingers whose touch is under way, with their last position
-    std::vector<Touch> frame_;  // this frame's reports
+    /// Notes where a finger's touch under way is now; Lift forgets the finger.
+    void Hold(const Touch& event);
+    void Lift(int fingerId);
+
+    // The buffers keep their room from frame to frame, so that a frame of touches allocates nothing.
+    std::vector<Touch> queue_;    // events in arrival order
+    std::vector<Touch> waiting_;  // events that wait for the next frame
+    std::vector<int> held_;       // fingers with a waiting event: their later events wait too, to keep their order
+    std::vector<Touch> live_;     // fingers whose touch is under way, with their last position
+    std::vector<Touch> frame_;    // this frame's reports
 };

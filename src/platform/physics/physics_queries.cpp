@@ -3,7 +3,8 @@
 
 namespace {
 
-Collider* ColliderOf(EntityId owner) { return dynamic_cast<Collider*>(Entity::Find(owner)); }
+// Every collider of the engine was added by its component.
+Collider* ColliderOf(EntityId owner) { return static_cast<Collider*>(Entity::Find(owner)); }
 
 Hit2D Convert(const RaycastHit2D& h) {
     return {ColliderOf(h.owner), h.point, h.normal, h.centroid, h.distance, h.fraction};

@@ -188,8 +188,9 @@ void Tell(Collider& side, const char* hook, F&& call) {
 }  // namespace
 
 void PhysicsScene::Dispatch(const ContactEvent& event) {
-    auto* a = dynamic_cast<Collider*>(Entity::Find(event.ownerA));
-    auto* b = dynamic_cast<Collider*>(Entity::Find(event.ownerB));
+    // Every collider of the engine was added here, by its component.
+    auto* a = static_cast<Collider*>(Entity::Find(event.ownerA));
+    auto* b = static_cast<Collider*>(Entity::Find(event.ownerB));
     if (!a || !b) return;
     if (event.kind == ContactKind::Trigger) {
         switch (event.phase) {

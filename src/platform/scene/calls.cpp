@@ -105,6 +105,7 @@ void Calls::Invoke() const {
         try {
             YAML::Node argument = call.structured ? YAML::Load(call.argument) : YAML::Node(call.argument);
             call.action->invoke(call.type->FromComponent(component), argument, ctx);
+            ctx.RunDeferred();
         } catch (const std::exception& error) {
             Log::Error("{} on {}: {}", NameOf(call), target->path(), error.what());
         }

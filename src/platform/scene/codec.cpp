@@ -24,6 +24,18 @@ std::string ScalarOf(const YAML::Node& node, ReadContext& ctx) {
     return node.Scalar();
 }
 
+YAML::Node Under(const YAML::Node& map, std::string_view key) {
+    if (map.IsMap())
+        for (const auto& entry : map)
+            if (entry.first.IsScalar() && entry.first.Scalar() == key) return entry.second;
+    return map;
+}
+
+YAML::Node ListEntry(const YAML::Node& map, std::string_view key, size_t i) {
+    YAML::Node list = Under(map, key);
+    return list.IsSequence() && i < list.size() ? list[i] : map;
+}
+
 double NumberOf(const YAML::Node& node, ReadContext& ctx, double low, double high) {
     std::string text = ScalarOf(node, ctx);
     char* end = nullptr;

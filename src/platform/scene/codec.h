@@ -83,6 +83,10 @@ struct Codec;
 
 namespace detail {
 std::string ScalarOf(const YAML::Node& node, ReadContext& ctx);
+/// What a map holds under `key`, to point an error at; the map itself when it holds nothing there.
+YAML::Node Under(const YAML::Node& map, std::string_view key);
+/// The i-th entry of the list under `key` of a map, to point an error at; the map itself when there is none.
+YAML::Node ListEntry(const YAML::Node& map, std::string_view key, size_t i);
 double NumberOf(const YAML::Node& node, ReadContext& ctx, double low, double high);
 std::string PrintNumber(double value);
 }  // namespace detail

@@ -10,8 +10,6 @@ void Component::Describe(Type<Component>& type) {
     type.Property("enabled", &Component::enabled, &Component::SetEnabled);
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -30,7 +30,8 @@ public:
     static void Describe(Type<Component>& type);
 
     GameObject& gameObject() const { return *object_; }
-    Transform& transform() const;
+    /// Defined with GameObject, so that the many per-frame calls cost no call.
+    inline Transform& transform() const;
     const TypeInfo& type() const { return *type_; }
 
     bool enabled() const { return enabled_; }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/core/endless_tree.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/tree_copy.h"
 #include "platform/scene/type.h"
@@ -41,11 +42,15 @@ ContentDocument::ContentDocument(std::string file, TemplateSource templates) : t
 }
 
 YAML::Node ContentDocument::Parse(const std::string& text, const std::string& file) {
+    YAML::Node document;
     try {
-        return YAML::Load(text);
+        document = YAML::Load(text);
     } catch (const YAML::Exception& error) {
         throw ContentError(file, error.mark.is_null() ? 0 : error.mark.line + 1, error.msg);
     }
+    if (std::optional<YAML::Mark> at = FindEndlessNode(document))
+        throw ContentError(file, at->line + 1, kEndlessNodeMessage);
+    return document;
 }
 
 namespace {
@@ -92,6 +97,7 @@ std::vector<std::unique_ptr<GameObject>> ContentDocument::BuildScene(const YAML:
             if (KeyOf(entry.first, ctx_) != "objects")
                 ctx_.Fail(entry.first, "unknown key " + entry.first.Scalar() + " (a scene has only objects:)");
         const YAML::Node objects = Get(document, "objects");
+        if (!objects) return built;  // a scene that lists no objects is empty
         auto add = [&](std::unique_ptr<GameObject> root) {
             roots_.push_back(root.get());
             built.push_back(std::move(root));

@@ -58,7 +58,7 @@ void GameObject::SetTag(std::string tag) {
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer) + " is not in 0..31");
     layer_ = layer;
-    transform_.version_++;  // a change of layer is noticed as a change of placement
+    transform_.Renumber();  // a change of layer is noticed as a change of placement
 }
 
 bool GameObject::activeInHierarchy() const {

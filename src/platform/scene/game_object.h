@@ -121,6 +121,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline Transform& Component::transform() const { return object_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();

@@ -149,6 +149,8 @@ void Transform::Changed() {
     for (const auto& child : children_) child->transform_.Changed();
 }
 
+void Transform::Renumber() { version_ = nextVersion++; }
+
 void Transform::Update() const {
     if (!dirty_) return;
     Mat4 local =

@@ -74,6 +74,8 @@ private:
     friend class World;
 
     void Changed();
+    /// A fresh version for a change that physics notices with the placement (the object's layer).
+    void Renumber();
     void Update() const;
 
     GameObject& object_;

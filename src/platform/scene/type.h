@@ -185,9 +185,7 @@ public:
         };
         if (set) {
             m.read = [set](void* self, const YAML::Node& node, ReadContext& ctx) {
-                Value value{};
-                Codec<Value>::Read(node, value, ctx);
-                (static_cast<T*>(self)->*set)(value);
+                WhenRead<Value>(node, ctx, [self, set](Value& value) { (static_cast<T*>(self)->*set)(value); });
             };
         }
         if constexpr (NumberParts<Value>::isNumber) {
@@ -228,15 +226,32 @@ public:
         a.name = std::move(name);
         a.takesArgument = true;
         a.invoke = [fn](void* self, const YAML::Node& node, ReadContext& ctx) {
-            Arg value{};
-            Codec<Arg>::Read(node, value, ctx);
-            (static_cast<T*>(self)->*fn)(value);
+            WhenRead<Arg>(node, ctx, [self, fn](Arg& value) { (static_cast<T*>(self)->*fn)(value); });
         };
         info_.actions_.push_back(std::move(a));
         return *this;
     }
 
 private:
+    /// Reads a value and hands it on. A value with a reference to a path inside the document is handed on once the
+    /// reader's deferred work has filled the reference in; any other at once.
+    template <class V, class F>
+    static void WhenRead(const YAML::Node& node, ReadContext& ctx, F&& use) {
+        if constexpr (Codec<V>::mayHoldRefs) {
+            auto value = std::make_shared<V>();  // where the fixups write, so it stays put
+            size_t waiting = ctx.deferred.size();
+            Codec<V>::Read(node, *value, ctx);
+            if (ctx.deferred.size() == waiting)
+                use(*value);
+            else
+                ctx.Defer([value, use = std::forward<F>(use)] { use(*value); });
+        } else {
+            V value{};
+            Codec<V>::Read(node, value, ctx);
+            use(value);
+        }
+    }
+
     static MemberInfo Adapt(const MemberInfo& m, void* (*up)(void*)) {
         MemberInfo a = m;
         if (m.read) a.read = [f = m.read, up](void* s, const YAML::Node& n, ReadContext& c) { f(up(s), n, c); };

@@ -49,8 +49,8 @@ void World::SetSystem(Phase phase, std::function<void(float)> system) {
     systems_[static_cast<int>(phase)] = std::move(system);
 }
 
-void World::LogHookError(Component& component, const char* hook, const std::exception& error) {
-    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, error.what());
+void World::LogHookError(Component& component, const char* hook, const char* what) {
+    Log::Error("{} ({} {}): {}", component.gameObject().path(), component.type().name(), hook, what);
 }
 
 // ---------------------------------------------------------------------------------------------------------- frame
@@ -67,6 +67,7 @@ void World::Frame(float realSeconds) {
     while (accumulator_ >= kPhysicsStep - 1e-6f) {
         accumulator_ -= kPhysicsStep;
         inPhysicsStep_ = true;
+        ++physicsSteps_;
         physicsTime_ += kPhysicsStep;
         RunStarts();
         RunPass(physicsList_, &Component::PhysicsStep, "PhysicsStep");
@@ -120,7 +121,7 @@ void World::RunPass(std::vector<Component*>& list, void (Component::*hook)(), co
 void World::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
-    routines_.push_back({Ref<Component>(&owner), handle, 0, 0});
+    routines_.push_back({Ref<Component>(&owner), handle, 0, 0, 0});
     // Runs to its first wait at once; the entry of one that ends there is cleared with the others.
     Resume(routines_.size() - 1, owner);
 }
@@ -134,7 +135,9 @@ bool World::Resume(size_t index, Component& owner) {
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& error) {
-            Log::Error("{} ({} routine): {}", owner.gameObject().path(), owner.type().name(), error.what());
+            LogHookError(owner, "routine", error.what());
+        } catch (...) {
+            LogHookError(owner, "routine", "an exception that is not a std::exception");
         }
     }
     if (handle.done() || promise.error) {
@@ -145,6 +148,8 @@ bool World::Resume(size_t index, Component& owner) {
     const Wait& wait = promise.wait;
     r.resumeAt = wait.kind == WaitKind::RealSeconds ? realtime_ + wait.amount : time_ + wait.amount;
     r.readyFrame = frameCount_ + (wait.kind == WaitKind::Frames ? static_cast<uint64_t>(wait.amount) : 1);
+    // Waiting in a physics step (its hook, its contacts, a routine that it resumed) means the step after it.
+    r.readyStep = physicsSteps_ + (inPhysicsStep_ ? 1 : 0);
     return true;
 }
 
@@ -160,7 +165,7 @@ bool World::ResumeReady(RunningRoutine& r, bool physicsStep) {
     const Wait& wait = r.handle.promise().wait;
     switch (wait.kind) {
         case WaitKind::PhysicsStep:
-            return physicsStep;
+            return physicsStep && physicsSteps_ >= r.readyStep;
         case WaitKind::NextFrame:
         case WaitKind::Frames:
             return !physicsStep && frameCount_ >= r.readyFrame;
@@ -493,12 +498,19 @@ void World::LoadScene(const std::string& name) {
     ending_ = true;
 }
 
+const std::string* World::SceneAt(int buildIndex) const {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) return &buildList_[buildIndex];
+    Log::Error("There is no scene with build index {}", buildIndex);
+    return nullptr;
+}
+
 void World::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("There is no scene with build index {}", buildIndex);
-        return;
-    }
-    LoadScene(buildList_[buildIndex]);
+    if (const std::string* name = SceneAt(buildIndex)) LoadScene(*name);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneInBackground(int buildIndex) {
+    const std::string* name = SceneAt(buildIndex);
+    return name ? LoadSceneInBackground(*name) : nullptr;
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneInBackground(const std::string& name) {

@@ -71,6 +71,8 @@ public:
     void LoadScene(int buildIndex);
     /// Starts a background load: the outgoing scene plays on until the load is activated and done.
     std::shared_ptr<SceneLoad> LoadSceneInBackground(const std::string& name);
+    /// The same by build index; null, after an error in the log, for an index that has no scene.
+    std::shared_ptr<SceneLoad> LoadSceneInBackground(int buildIndex);
     bool loadingScene() const { return pendingLoad_ != nullptr; }
     /// Raised with the scene's name after a scene has loaded and woken.
     Event<const std::string&> onSceneLoaded;
@@ -115,7 +117,9 @@ public:
         try {
             call();
         } catch (const std::exception& error) {
-            LogHookError(component, hook, error);
+            LogHookError(component, hook, error.what());
+        } catch (...) {
+            LogHookError(component, hook, "an exception that is not a std::exception");
         }
     }
 
@@ -125,6 +129,7 @@ private:
         Routine::Handle handle;
         double resumeAt = 0;
         uint64_t readyFrame = 0;
+        uint64_t readyStep = 0;  // the physics step that a routine waiting for one resumes in
     };
     struct TimedDestroy {
         EntityId target;
@@ -132,7 +137,7 @@ private:
         double at;
     };
 
-    static void LogHookError(Component& component, const char* hook, const std::exception& error);
+    static void LogHookError(Component& component, const char* hook, const char* what);
     void Register(Component& component);
     void MarkAwake(GameObject& object);
     void CollectControllers(GameObject& object, std::vector<Component*>& out);
@@ -150,6 +155,8 @@ private:
     void Teardown(GameObject& object);
     void TeardownComponent(Component& component);
     void Compact();
+    /// The name of the scene at a build index; null, after an error in the log, when there is none.
+    const std::string* SceneAt(int buildIndex) const;
     void ApplySceneLoad();
     void UnloadScene(Scene& scene);
     bool Skipped(const Component& component) const;
@@ -178,6 +185,7 @@ private:
     double time_ = 0, unscaledTime_ = 0, realtime_ = 0, physicsTime_ = 0;
     float accumulator_ = 0;
     uint64_t frameCount_ = 0, serial_ = 0;
+    uint64_t physicsSteps_ = 0;  // physics steps begun
     bool inPhysicsStep_ = false;
     bool quitting_ = false;
     World* previous_ = nullptr;

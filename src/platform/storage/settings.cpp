@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/endless_tree.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 
@@ -54,6 +55,8 @@ std::optional<std::map<std::string, Value, std::less<>>> Read(const std::filesys
     } catch (const YAML::ParserException& e) {
         throw BadSettings(Where(file, e.mark) + ": " + e.msg);
     }
+    if (std::optional<YAML::Mark> at = FindEndlessNode(root))
+        throw BadSettings(Where(file, *at) + ": " + kEndlessNodeMessage);
     std::map<std::string, Value, std::less<>> read;
     if (root.IsNull()) return read;
     if (!root.IsMap()) throw BadSettings(Where(file, root.Mark()) + ": settings must be a map of names to values");

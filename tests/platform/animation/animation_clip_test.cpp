@@ -7,6 +7,7 @@
 namespace {
 
 TEST(AnimationClip, ReadsInlineAndFromClipFiles) {
+    TypeOf<AnimProbe>();
     auto clip = ReadYaml<AnimationClip>(R"(
 name: bob
 length: 2
@@ -50,6 +51,34 @@ events:
     EXPECT_THROW(ReadYaml<AnimationClip>("{tracks: [{curve: [[1, 0], [0, 1]]}]}"), ContentError);
     EXPECT_THROW(ReadYaml<AnimationClip>("{tracks: [{curve: [[0, 1, 2]]}]}"), ContentError);
     EXPECT_THROW(ReadYaml<AnimationClip>("{wrapMode: bounce}"), ContentError);
+}
+
+TEST(AnimationClip, WhatNoObjectCouldMakeGoodIsRefusedAtItsLine) {
+    TypeOf<AnimProbe>();
+    struct Case {
+        const char* tracksAndEvents;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tracks:\n  - {type: Nope, member: value, curve: 1}\n", "unknown component type Nope"},
+        {"tracks:\n  - {type: AnimProbe, member: weight, curve: 1}\n", "AnimProbe has no number weight"},
+        {"tracks:\n  - {member: colour.r, curve: 1}\n", "GameObject has no number colour"},
+        {"events:\n  - {time: 0.5, type: AnimProbe, action: Vanish}\n", "AnimProbe has no action Vanish"},
+        {"events:\n  - {time: 0.5, type: Nope, action: Hit}\n", "unknown component type Nope"},
+        {"events:\n  - {time: 0.5, type: AnimProbe, action: Hit, argument: 2}\n", "takes no argument"},
+        {"events:\n  - {time: 1.5, type: AnimProbe, action: Hit}\n", "lies outside the clip's length of 1 s"},
+        {"events:\n  - {time: 0.5}\n", "an event needs an action"},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("name: bad\nlength: 1\n") + c.tracksAndEvents;
+        try {
+            ReadYaml<AnimationClip>(text);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.line(), 4) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(AnimationClip, WrapModesMapPlaybackTimeIntoTheClip) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "animation_test_kit.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -11,7 +12,11 @@ constexpr float kFrame = 0.05f;
 
 class AnimationTest : public ::testing::Test {
 protected:
-    AnimationTest() { AnimationSystem::Install(world); }
+    AnimationTest() {
+        TypeOf<AnimProbe>();
+        TypeOf<Animator>();
+        AnimationSystem::Install(world);
+    }
 
     /// An inactive object with a probe and an Animation holding `clipYaml`, and a child "view".
     GameObject& Make(const std::string& clipYaml) {
@@ -137,6 +142,14 @@ TEST_F(AnimationTest, EventsFireOncePerPassAlsoAcrossABigStep) {
     }
 }
 
+TEST_F(AnimationTest, AnEventWhoseActionTakesAReferenceIsCalled) {
+    GameObject& object =
+        Make(R"({name: aim, length: 1, events: [{time: 0.5, type: AnimProbe, action: Aim, argument: none}]})");
+    object.SetActive(true);
+    AnimationSystem::Step(0.6f, 0.6f);
+    EXPECT_EQ(probe->notes, (std::vector<std::string>{"aim at nothing"}));
+}
+
 TEST_F(AnimationTest, AnEventThatStopsPlaybackEndsTheStep) {
     GameObject& object = Make(R"({name: halt, length: 1, wrapMode: loop, events: [
         {time: 0.5, type: Animation, action: Stop},
@@ -154,12 +167,12 @@ name: shaky
 length: 1
 wrapMode: loop
 tracks:
-  - {path: nowhere, member: value, curve: 1}
-  - {type: AnimProbe, member: weight, curve: 1}
+  - {path: nowhere, member: localPosition.x, curve: 1}
+  - {type: Animator, member: speed, curve: 1}
   - {type: AnimProbe, member: value, part: x, curve: 1}
   - {type: AnimProbe, member: value, curve: 4}
 events:
-  - {time: 0.5, type: AnimProbe, action: Vanish}
+  - {time: 0.5, type: Animator, action: Rebind}
 )");
     object.SetActive(true);
     Frames(30);
@@ -168,7 +181,7 @@ events:
     Frames(30);
     EXPECT_FLOAT_EQ(probe->value, 4);
     ASSERT_EQ(log.Count(LogKind::Error), 4u);
-    const char* named[] = {"nowhere", "weight", "part 'x'", "Vanish"};
+    const char* named[] = {"nowhere", "no Animator", "part 'x'", "Rebind"};
     for (size_t i = 0; i < 4; ++i) {
         const std::string& line = log.lines[i].second;
         EXPECT_NE(line.find("shaky"), std::string::npos) << line;

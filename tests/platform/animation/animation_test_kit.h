@@ -12,14 +12,15 @@
 #include "platform/core/log.h"
 #include "platform/scene/type.h"
 
-/// Clips move its numbers; events call Hit (counted) and Note (written down in order).
+/// Clips move its numbers; events call Hit (counted), and Note and Aim (written down in order).
 class AnimProbe : public Component {
 public:
     static void Describe(Type<AnimProbe>& type) {
         type.Field("value", &AnimProbe::value)
             .Field("tint", &AnimProbe::tint)
             .Action("Hit", &AnimProbe::Hit)
-            .Action("Note", &AnimProbe::Note);
+            .Action("Note", &AnimProbe::Note)
+            .Action("Aim", &AnimProbe::Aim);
     }
     float value = 0;
     Color tint;
@@ -28,6 +29,7 @@ public:
 
     void Hit() { ++hits; }
     void Note(const std::string& text) { notes.push_back(text); }
+    void Aim(Ref<GameObject> at) { notes.push_back(at ? "aim at " + at->name : "aim at nothing"); }
 };
 
 /// Catches the log while it lives, and keeps it off standard error.

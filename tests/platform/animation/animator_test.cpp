@@ -181,3 +181,42 @@ TEST_F(AnimatorTest, UnknownParametersWarnAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorController, NamesThatItDoesNotHaveAreRefusedAtTheirLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const std::string head =
+        "parameters:\n"
+        "  - {name: on, type: bool}\n"
+        "  - {name: speed, type: float}\n";  // the cases start on line 4
+    const Case cases[] = {
+        {"states: [{name: idle}]\ndefaultState: idel\n", 5, "there is no state idel"},
+        {"states: [{name: idle}]\ntransitions:\n  - {to: runing}\n", 6, "leads to a state that is not there: runing"},
+        {"states: [{name: idle}]\ntransitions:\n  - {from: nowhere, to: idle}\n", 6,
+         "leaves a state that is not there: nowhere"},
+        {"states: [{name: idle}]\ntransitions:\n  - to: idle\n    conditions: [{parameter: of}]\n", 7, "not there: of"},
+        {"states: [{name: idle}]\ntransitions:\n  - to: idle\n    conditions:\n      - {parameter: on, mode: "
+         "greater}\n",
+         8, "does not fit its type"},
+        {"states: [{name: idle}]\ntransitions:\n  - to: idle\n    conditions:\n      - {parameter: speed, mode: "
+         "true}\n",
+         8, "does not fit its type"},
+        {"states:\n  - {name: idle, speedParameter: on}\n", 5, "has no float parameter on"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadYaml<AnimatorController>(head + c.text);
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.line(), c.line) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace

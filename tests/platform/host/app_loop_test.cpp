@@ -57,6 +57,23 @@ protected:
     }
 };
 
+int startups = 0;
+bool worldAtStartup = true;
+// Runs once each time the application loads, before the first scene (and before there is a world to hold it).
+const StartupHook countStartups([] {
+    ++startups;
+    worldAtStartup = World::Exists();
+});
+
+TEST_F(AppLoopTest, StartupHooksRunOnceBeforeTheFirstScene) {
+    int before = startups;
+    AppLoop loop(Config(), std::make_unique<FixedFrameClock>(0.025f));
+    loop.Start();
+    loop.Step();
+    EXPECT_EQ(startups, before + 1);
+    EXPECT_FALSE(worldAtStartup);
+}
+
 TEST_F(AppLoopTest, StartsWithTheFirstSceneAndStepsByItsClock) {
     for (std::string first : {"", "second"}) {
         AppLoop loop(Config(true, first), std::make_unique<FixedFrameClock>(0.025f));

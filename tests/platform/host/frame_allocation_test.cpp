@@ -47,11 +47,25 @@ TEST(FrameAllocation, AFrameThatCreatesNothingAllocatesNothing) {
         child.AddComponent<Lifetime>().seconds = 1e6f;
         child.AddComponent<Pulse>();
     }
+    // A finger that goes down, drags and lifts, and a key pressed and released, as a player plays.
+    auto play = [](int frame) {
+        TouchPhase phase = frame % 10 == 0   ? TouchPhase::Began
+                           : frame % 10 == 9 ? TouchPhase::Ended
+                                             : TouchPhase::Moved;
+        Input::QueueTouch(0, phase, {10.0f + static_cast<float>(frame % 10), 20});
+        Input::QueueKey(Key::Space, frame % 2 == 0);
+    };
     // The first frames start everything and let the lists reach their size.
-    for (int i = 0; i < 10; ++i) loop.Step();
+    for (int i = 0; i < 10; ++i) {
+        play(i);
+        loop.Step();
+    }
 
     int64_t before = Allocations::Count();
-    for (int i = 0; i < 120; ++i) loop.Step();
+    for (int i = 0; i < 120; ++i) {
+        play(i);
+        loop.Step();
+    }
     EXPECT_EQ(Allocations::Count() - before, 0);
     EXPECT_GT(GameObject::Find("spinner/child")->GetComponent<Pulse>()->beats, 30) << "the routines ran";
 }

@@ -85,6 +85,18 @@ TEST_F(PhysicsComponents, AChangeOfLayerBeginsAContact) {
     EXPECT_EQ(log.seen.front(), "enter tree");
 }
 
+TEST_F(PhysicsComponents, AMoveAfterAChangeOfLayerIsSeen) {
+    GameObject& crate = Still("crate", {0, 0, 0});
+    Step();
+    crate.SetLayer(Layers::NameToLayer("enemy"));
+    Step();
+    crate.transform().SetPosition({0, 0, 5});
+    Step();
+    Collider* found[2];
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.1f, Layers::AllMask, found), 1) << "the crate stands where it went";
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, Layers::AllMask, found), 0);
+}
+
 TEST_F(PhysicsComponents, ADisabledColliderDropsItsContactsAndEntersAgainWhenEnabled) {
     GameObject& hero = Mover("hero", {0, 0, 0});
     auto& log = hero.AddComponent<ContactLog>();

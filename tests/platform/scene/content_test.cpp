@@ -52,11 +52,15 @@ public:
             .Field("elsewhere", &ProbeGauge::elsewhere)
             .Field("onEmpty", &ProbeGauge::onEmpty)
             .Field("gait", &ProbeGauge::gait)
+            .Property("aim", &ProbeGauge::aim, &ProbeGauge::Aim)
             .Action("Fill", &ProbeGauge::Fill)
-            .Action("Reset", &ProbeGauge::Reset);
+            .Action("Reset", &ProbeGauge::Reset)
+            .Action("Aim", &ProbeGauge::Aim);
     }
     void Fill(int more) { count += more; }
     void Reset() { count = 0; }
+    Ref<GameObject> aim() const { return aimed; }
+    void Aim(Ref<GameObject> at) { aimed = at; }
 
     float amount = 0;
     int count = 0;
@@ -66,6 +70,7 @@ public:
     Ref<GameObject> elsewhere;
     Calls onEmpty;
     std::shared_ptr<ProbeGait> gait;
+    Ref<GameObject> aimed;
 };
 
 /// Writes every hook it gets into the journal as "label:Hook".
@@ -239,6 +244,8 @@ TEST_F(ContentTest, BadContentIsAContentErrorAtItsLine) {
         {"components:\n  ProbeGauge:\n    gait: {type: ProbeStride, stride: 2}\n", 3,
          "ProbeStride has no field stride"},
         {"children:\n  - a\n", 2, "expected a map from child name"},
+        {"name: x\nchildren:\n  a: &a {children: {b: *a}}\n", 3, "an alias stands inside the node that it names"},
+        {"components:\n  ProbeGauge:\n    onEmpty: &calls [*calls]\n", 3, "an alias stands inside"},
     };
     for (const Case& c : cases) {
         docs["templates/bad.yaml"] = c.text;
@@ -317,6 +324,31 @@ children:
     EXPECT_EQ(GaugeOf(copiedBarrel).count, 3) << "the binding reaches the copy";
     EXPECT_EQ(GaugeOf(barrel).count, 0);
     EXPECT_EQ(Codec<Calls>::Print(original.onEmpty), "[{target: /turret/barrel, call: ProbeGauge.Fill, argument: 3}]");
+}
+
+TEST_F(ContentTest, APropertyOrActionGetsAReferenceOnceTheDocumentIsWhole) {
+    docs["templates/archer.yaml"] = "components:\n  ProbeGauge: {aim: /bow}\nchildren:\n  bow: {}\n";
+    GameObject& archer = Content::Template("templates/archer");
+    EXPECT_EQ(GaugeOf(archer).aimed.get(), &At(archer, "bow")) << "set through the property";
+
+    // The drive tool calls an action so, with the paths of the live scene.
+    GameObject& target = GameObject::Create("target");
+    ProbeGauge& gauge = GameObject::Create("archer").AddComponent<ProbeGauge>();
+    ReadContext ctx;
+    ctx.findInDocument = [](std::string_view path) { return GameObject::Find(path); };
+    TypeOf<ProbeGauge>().FindAction("Aim")->invoke(&gauge, YAML::Node("/target"), ctx);
+    ctx.RunDeferred();
+    EXPECT_EQ(gauge.aimed.get(), &target);
+}
+
+TEST_F(ContentTest, APlainClassIsMadeByItsName) {
+    std::shared_ptr<ProbeGait> gait = MakeByName<ProbeGait>("ProbeStride");
+    ASSERT_NE(gait, nullptr);
+    EXPECT_NE(dynamic_cast<ProbeStride*>(gait.get()), nullptr);
+    EXPECT_EQ(gait->speed, 1) << "made fresh, with its defaults";
+    EXPECT_EQ(MakeByName<ProbeGait>("ProbeOther"), nullptr) << "not a gait";
+    EXPECT_EQ(MakeByName<ProbeGait>("ProbeGauge"), nullptr) << "a component";
+    EXPECT_EQ(MakeByName<ProbeGait>("Nope"), nullptr);
 }
 
 TEST_F(ContentTest, InstantiatingALiveObject) {
@@ -438,6 +470,20 @@ TEST_F(SceneLoading, BackgroundLoadWaitsAtNineTenthsUntilAllowed) {
     EXPECT_TRUE(load->isDone);
     EXPECT_FLOAT_EQ(load->progress, 1);
     EXPECT_EQ(world.activeScene().name(), "second");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneLoading, ASceneThatListsNoObjectsIsEmpty) {
+    for (const char* text : {"{}\n", "", "# nothing here\n", "objects:\n", "objects: {}\n", "objects: []\n"}) {
+        docs["scenes/bare.yaml"] = text;
+        world.LoadScene("bare");
+        EXPECT_NO_THROW(world.Frame(1 / 60.0f)) << '"' << text << '"';
+        EXPECT_EQ(world.activeScene().name(), "bare");
+        EXPECT_TRUE(world.activeScene().roots().empty()) << '"' << text << '"';
+    }
 }
 
 }  // namespace

@@ -144,11 +144,18 @@ TEST_F(Lifecycle, ReferencesEmptyOnlyAfterTheWholeBatch) {
     EXPECT_FALSE(ra);
 }
 
-/// Throws from its Frame hook; the frame must go on for the others.
+/// Throws from its Frame hook, and from a routine something that is not even a std::exception; the frame must go
+/// on for the others.
 class Thrower : public Component {
 public:
     static void Describe(Type<Thrower>&) {}
+    void Started() override { StartRoutine(Fuse()); }
     void Frame() override { throw std::runtime_error("boom"); }
+    void AfterFrame() override { throw 7; }
+    Routine Fuse() {
+        co_await NextFrame();
+        throw 8;
+    }
 };
 
 TEST_F(Lifecycle, AComponentThatThrowsIsLoggedAndTheFrameGoesOn) {
@@ -162,11 +169,14 @@ TEST_F(Lifecycle, AComponentThatThrowsIsLoggedAndTheFrameGoesOn) {
     });
     Log::SetEcho(false);
     world.Frame(1 / 60.0f);
+    world.Frame(1 / 60.0f);
     Log::SetEcho(true);
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 5u);  // Frame and AfterFrame in both frames, and the routine once
     EXPECT_NE(errors[0].find("object"), std::string::npos);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_NE(errors[1].find("AfterFrame"), std::string::npos);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "after:Frame"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "after:AfterFrame"), journal.end());
 }
 
 TEST_F(Lifecycle, PerFrameHooksVisitOnlyOverridingComponentsInCreationOrder) {

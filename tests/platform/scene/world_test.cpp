@@ -91,6 +91,72 @@ TEST_F(Worlds, RoutinesWaitAcrossFramesAndEndWithTheirOwner) {
     EXPECT_EQ(journal, (std::vector<std::string>{"begin", "next frame"}));
 }
 
+/// Starts a routine in its physics step, as a contact handler does, that waits for the next physics step.
+class Thrower : public Component {
+public:
+    static void Describe(Type<Thrower>&) {}
+    int* step = nullptr;
+    bool thrown = false;
+    void PhysicsStep() override {
+        if (thrown) return;
+        thrown = true;
+        StartRoutine(Land());
+    }
+    Routine Land() {
+        journal.push_back("thrown after " + std::to_string(*step));
+        co_await NextPhysicsStep();
+        journal.push_back("landed after " + std::to_string(*step));
+    }
+};
+
+TEST_F(Worlds, ARoutineStartedInAPhysicsStepResumesAtTheNextOne) {
+    int step = 0;  // the physics steps whose physics has run: a step's hooks come before its physics, routines after
+    world.SetSystem(Phase::Physics, [&](float) {
+        ++step;
+        // A contact handler: the physics system runs after the PhysicsStep hooks of the same step.
+        if (step == 3) {
+            Thrower& late = GameObject::Create("contact").AddComponent<Thrower>();
+            late.step = &step;
+            late.thrown = true;
+            late.StartRoutine(late.Land());
+        }
+    });
+    GameObject::Create("hook").AddComponent<Thrower>().step = &step;
+    for (int i = 0; i < 3; ++i) world.Frame(World::kPhysicsStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"thrown after 0", "landed after 2", "thrown after 3"}));
+    world.Frame(World::kPhysicsStep);
+    EXPECT_EQ(journal.back(), "landed after 4");
+}
+
+/// Waits in real time, as an advert's close delay does while the game stands still.
+class RealWaiter : public Component {
+public:
+    static void Describe(Type<RealWaiter>&) {}
+    void Started() override { StartRoutine(Run()); }
+    Routine Run() {
+        co_await WaitRealSeconds(0.4);
+        journal.push_back("real 0.4 s");
+    }
+};
+
+TEST_F(Worlds, ADelayedDestroyCountsGameTimeAndARealWaitRealTime) {
+    GameObject& victim = GameObject::Create("victim");
+    Ref<GameObject> victimRef(&victim);
+    Destroy(victim, 0.5f);
+    world.SetTimeScale(0.5f);
+    for (int i = 0; i < 59; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(victimRef) << "0.49 s of game time";
+    world.Frame(kFrame);
+    EXPECT_FALSE(victimRef);
+
+    GameObject::Create("advert").AddComponent<RealWaiter>();
+    world.SetTimeScale(0);
+    for (int i = 0; i < 24; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(journal.empty()) << "0.4 s less a frame";
+    for (int i = 0; i < 2; ++i) world.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"real 0.4 s"}));
+}
+
 TEST_F(Worlds, TimeScaleSlowsGameTimeAndPhysicsButNotRealTime) {
     world.SetTimeScale(0.5f);
     int steps = 0;
@@ -132,7 +198,10 @@ TEST_F(Worlds, SceneLoadsKeepPersistentObjectsAndStopTheOutgoingScene) {
     EXPECT_NE(GameObject::Find("kept"), nullptr);
     EXPECT_NE(GameObject::Find("shop root"), nullptr);
 
-    auto load = world.LoadSceneInBackground("main");
+    world.SetBuildList({"shop", "main"});
+    auto load = world.LoadSceneInBackground(1);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->name, "main") << "by build index";
     load->allowActivation = false;
     world.Frame(kFrame);
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
@@ -142,6 +211,7 @@ TEST_F(Worlds, SceneLoadsKeepPersistentObjectsAndStopTheOutgoingScene) {
     world.Frame(kFrame);
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(world.activeScene().name(), "main");
+    EXPECT_EQ(world.activeScene().buildIndex(), 1);
 }
 
 TEST_F(Worlds, QuitRunsTheQuitHooksThenDestroysEverything) {

@@ -52,7 +52,8 @@ TEST_F(SettingsTest, MissingOverrideKeepsTheDefaults) {
 }
 
 TEST_F(SettingsTest, BadOverrideIsLoggedWithItsLineAndIgnored) {
-    for (const char* text : {"ads: {timeout: 9}\nbroken: [1, 2\n", "ads: {timeout: 9}\nlist: [1, 2]\n", "- a\n- b\n"}) {
+    for (const char* text : {"ads: {timeout: 9}\nbroken: [1, 2\n", "ads: {timeout: 9}\nlist: [1, 2]\n", "- a\n- b\n",
+                             "ads: {timeout: 9}\nloop: &loop {again: *loop}\n"}) {
         ASSERT_TRUE(Files::WriteAtomic(override, text));
         LogCapture log;
         Settings::Load(defaults, override);

@@ -1,22 +1,26 @@
 # Runs a drive script that must fail and checks how it fails. The script's leading comments say so:
 #   # fails with STATUS
 #   # says: TEXT          (any number of lines; each TEXT must appear in the tool's error output)
+#   # options: OPTIONS    (optional; given to the tool before the script, split at blanks)
 # Called with -DDRIVE=<tool> -DCONTENT=<folder> -DSCRIPT=<file>.
-file(STRINGS ${SCRIPT} header REGEX "^# (fails with|says:) ")
+file(STRINGS ${SCRIPT} header REGEX "^# (fails with|says:|options:) ")
 set(status "")
 set(texts "")
+set(options "")
 foreach(line IN LISTS header)
     if(line MATCHES "^# fails with ([0-9]+)$")
         set(status ${CMAKE_MATCH_1})
     elseif(line MATCHES "^# says: (.+)$")
         list(APPEND texts "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^# options: (.+)$")
+        separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
     endif()
 endforeach()
 if(status STREQUAL "" OR texts STREQUAL "")
     message(FATAL_ERROR "${SCRIPT} needs a '# fails with STATUS' line and '# says: TEXT' lines")
 endif()
 
-execute_process(COMMAND ${DRIVE} --content ${CONTENT} ${SCRIPT}
+execute_process(COMMAND ${DRIVE} --content ${CONTENT} ${options} ${SCRIPT}
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT result EQUAL status)
     message(FATAL_ERROR "exit status ${result}, not ${status}; the errors:\n${errors}")
