@@ -55,7 +55,7 @@ Loaded Load(const SheetOptions& options, const std::string& name) {
         PosedModel posed = PoseModel(model, pose.name);
         auto mesh = std::make_shared<Mesh>();
         MeshModel(posed, model.voxelSize, static_cast<int>(model.palette.size())).CopyTo(*mesh);
-        loaded.height = std::max(loaded.height, mesh->bounds().max().y);
+        loaded.height = std::max({loaded.height, mesh->bounds().size().y, mesh->bounds().size().z});
         loaded.poses.push_back(mesh);
     }
     for (const std::string& skin : model.SkinNames()) {
@@ -133,13 +133,15 @@ void DrawContactSheet(const SheetOptions& options) {
     OffscreenSurface front(kView * 2, kView * 2);
     OffscreenSurface screen(kScreenW, kScreenH);
 
-    // The front view: straight on, a little from above, the model filling most of the view.
-    auto drawFront = [&](float height) {
-        const float fov = 28, target = height * 0.5f;
+    // The front view: straight on, a little from above, aimed at the pose's middle; every pose of a model at one
+    // scale, so that they compare.
+    auto drawFront = [&](float height, const Bounds& pose) {
+        const float fov = 28;
+        const Vec3 target{0, pose.center.y, pose.center.z};
         const float distance = (height * 0.62f) / std::tan(fov * 0.5f * Math::Deg2Rad) + 1.0f;
         camera.fieldOfView = fov;
-        cameraObject.transform().SetPosition({0, target + distance * 0.17f, distance});
-        cameraObject.transform().LookAt({0, target, 0});
+        cameraObject.transform().SetPosition(target + Vec3(0, distance * 0.17f, distance));
+        cameraObject.transform().LookAt(target);
         sunObject.transform().SetEulerAngles({48, 200, 0});
         renderer.Render(front.surface());
         Image big = renderer.ReadPixels();
@@ -198,7 +200,7 @@ void DrawContactSheet(const SheetOptions& options) {
                 const int x = kGap + static_cast<int>(p) * (cellW + 3 * kGap);
                 DrawLabel(sheet, x + 2, y + 4, m.source.poses[p].name + " / " + skins[s], kText, 2);
                 subject.transform().SetEulerAngles({0, 0, 0});
-                Blit(sheet, drawFront(m.height), x, y + kLabel);
+                Blit(sheet, drawFront(m.height, m.poses[p]->bounds()), x, y + kLabel);
                 Blit(sheet, drawGame(m.height), x + kView + kGap, y + kLabel);
                 subject.transform().SetEulerAngles({0, 180, 0});
                 Blit(sheet, drawGame(m.height), x + 2 * (kView + kGap), y + kLabel);
