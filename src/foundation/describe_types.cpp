@@ -17,6 +17,16 @@
 #include "foundation/core/index.h"
 #include "foundation/core/look_at.h"
 #include "foundation/core/number_range.h"
+#include "foundation/sound/audio_player.h"
+#include "foundation/sound/beat.h"
+#include "foundation/sound/beat_list.h"
+#include "foundation/sound/beat_sequence.h"
+#include "foundation/sound/mixer_holder.h"
+#include "foundation/sound/rhythm_stepper.h"
+#include "foundation/sound/simple_beat_sequence.h"
+#include "foundation/sound/simple_song.h"
+#include "foundation/sound/sound_effect_player.h"
+#include "foundation/sound/sound_effects.h"
 #include "foundation/tween/tween_component.h"
 #include "foundation/tween/tween_sequence_component.h"
 #include "platform/scene/type.h"
@@ -48,4 +58,24 @@ void Foundation::DescribeTypes() {
     TypeOf<LumoTween::RotateBy>();
     TypeOf<LumoTween::ScaleFromTo>();
     TypeOf<LumoTween::TweenSequenceComponent>();
+    TypeOf<SoundEffects::SoundEffect>();
+    TypeOf<AudioSourcePool>();
+    TypeOf<SoundEffects>();
+    TypeOf<ValueChangeWatcher>();
+    TypeOf<SoundEffectPlayer>();
+    TypeOf<MixerHolder>();
+    TypeOf<AudioPlayer>();
+    TypeOf<SimpleMusicStepper>();
+    TypeOf<RhythmPlayer>();
+    TypeOf<RhythmStepper>();
+    TypeOf<SimpleBeat>();
+    TypeOf<BeatAnimation>();
+    TypeOf<BeatSetEnabled>();
+    TypeOf<AudioPlayerBeatList>();
+    TypeOf<RhythmPlayerBeatList>();
+    TypeOf<SimpleBeatSequence>();
+    TypeOf<SimpleSong>();
+    TypeOf<Beat>();
+    TypeOf<BeatSequence>();
+    TypeOf<CollisionBeatActivator>();
 }
