@@ -1,7 +1,7 @@
 #pragma once
-// Plays the game for a script: runs frames of the fixed length, feeds input, moves the wall clock on, and reaches
-// into live components. Everything that fails throws std::runtime_error with what went wrong; the caller adds the
-// script's line.
+// Plays the game for a script: runs frames of the fixed length, mixes each frame's length of sound on the offline
+// sound engine, feeds input, moves the wall clock on, and reaches into live components. Everything that fails throws
+// std::runtime_error with what went wrong; the caller adds the script's line.
 
 #include <string>
 
@@ -13,7 +13,8 @@ class LogRecord;
 
 class Driver {
 public:
-    /// Makes the wall clock run from `start`, moved on by every frame and by Skip.
+    /// Makes the wall clock run from `start`, moved on by every frame and by Skip. The sound engine in use must be an
+    /// offline one.
     Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start);
     ~Driver();
     Driver(const Driver&) = delete;

@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "driver.h"
 #include "log_record.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/date_time.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
@@ -98,6 +99,8 @@ int Drive(const Options& options) {
     }
 
     float frameSeconds = 1.0f / static_cast<float>(options.fps);
+    // No sound device: the driver mixes each frame's length of sound itself.
+    AudioEngine::Open({.mode = AudioEngine::Mode::Offline});
     AppLoop loop(AppConfig{GameSetup::BuildList(), "", false}, std::make_unique<FixedFrameClock>(frameSeconds));
     Driver driver(loop, log, frameSeconds, *start);
     bool failed = false;
