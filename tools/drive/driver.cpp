@@ -22,7 +22,10 @@ Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start
     WallClock::Set([this] { return start_ + TimeSpan::FromSeconds(elapsed_) + skipped_; });
 }
 
-Driver::~Driver() { WallClock::Reset(); }
+Driver::~Driver() {
+    AudioEngine::Current().StopRecording();
+    WallClock::Reset();
+}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -96,6 +99,16 @@ void Driver::Monkey(double seconds) {
             world.SetFocus(true);
         }
         Frames(1);
+    }
+}
+
+void Driver::Record(const std::filesystem::path& file) {
+    AudioEngine& engine = AudioEngine::Current();
+    engine.StopRecording();
+    try {
+        engine.StartRecording(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("record: " + std::string(error.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 // sound engine, feeds input, moves the wall clock on, and reaches into live components. Everything that fails throws
 // std::runtime_error with what went wrong; the caller adds the script's line.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/date_time.h"
@@ -35,6 +36,9 @@ public:
     /// Plays for `seconds` as a restless player would: random taps, keys, resizes and losses of focus, drawn from
     /// the game's one random source, so that the same seed gives the same play.
     void Monkey(double seconds);
+    /// Records the mix from the next frame on into a wav file, finishing the recording before it. The last recording
+    /// is finished when the driver goes.
+    void Record(const std::filesystem::path& file);
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 

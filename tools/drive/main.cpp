@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
         "  print PATH               the value alone on a line of standard output\n"
         "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
-        "  tree                     print the object tree");
+        "  tree                     print the object tree\n"
+        "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();
