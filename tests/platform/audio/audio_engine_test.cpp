@@ -172,13 +172,12 @@ TEST_F(AudioEngineTest, RecordingWritesTheMix) {
     std::filesystem::remove(path);
 }
 
-// Without a device: one warning, and a clock that moves the positions by the wall clock.
-TEST(AudioEngineModes, WithoutADeviceTheClockStillRuns) {
-    double now = 100;
+// Without a device: one warning, and a clock that moves the positions by the frame time it is given, and by nothing
+// else (reading a position moves nothing; an overlong frame moves it no further than the silent mode's limit).
+TEST(AudioEngineModes, WithoutADeviceTheClockStillRunsByFrameTime) {
     setenv("SDL_AUDIODRIVER", "no such driver", 1);
     AudioEngine::Options options;
     options.mode = AudioEngine::Mode::Device;
-    options.wallClock = [&now] { return now; };
     LogCapture log;
     AudioEngine& engine = AudioEngine::Open(options);
     unsetenv("SDL_AUDIODRIVER");
@@ -186,12 +185,14 @@ TEST(AudioEngineModes, WithoutADeviceTheClockStillRuns) {
     EXPECT_TRUE(log.Has(LogKind::Warning, {"No sound device"}));
     ASSERT_EQ(engine.mode(), AudioEngine::Mode::Silent);
 
-    AudioEngine::VoiceId voice = PlayClip(Sine(100, 2));
-    now += 0.25;
-    engine.Update();
+    AudioEngine::VoiceId voice = PlayClip(Sine(100, 8));
+    engine.Update(0.25);
     EXPECT_EQ(engine.Status(voice).position, 12000);
-    now += 0.5;
+    EXPECT_EQ(engine.Status(voice).position, 12000);
+    for (int i = 0; i < 30; ++i) engine.Update(1.0 / 60);
     EXPECT_EQ(engine.Status(voice).position, 36000);
+    engine.Update(60);
+    EXPECT_EQ(engine.Status(voice).position, 36000 + AudioEngine::kSilentMostFrame * 48000);
     EXPECT_THROW(engine.RenderOffline(1), std::logic_error);
     FreshEngine();
 }
