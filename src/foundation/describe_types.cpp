@@ -6,6 +6,7 @@
 #include "foundation/clock/stepper.h"
 #include "foundation/clock/time_dilation.h"
 #include "foundation/clock/time_manager.h"
+#include "foundation/clock/time_scale_control.h"
 #include "foundation/clock/timed_component.h"
 #include "foundation/core/base_scene.h"
 #include "foundation/core/behavior2.h"
@@ -48,6 +49,7 @@ void Foundation::DescribeTypes() {
     TypeOf<RealtimeStepper>();
     TypeOf<TimeManager>();
     TypeOf<TimeDilation>();
+    TypeOf<TimeScaleControl>();
     TypeOf<DelayBehaviour>();
     TypeOf<Lifetime>();
     TypeOf<TimedComponent>();
