@@ -71,10 +71,7 @@ float AudioPlayer::audioBeat() const {
 
 void AudioPlayer::Play(float rate) {
     beatsPerSecond = rate;
-    if (AudioSource* source = toggledAudio()) {
-        source->SetTime(0);
-        source->Play();
-    }
+    if (AudioSource* source = toggledAudio()) source->Play();
 }
 
 void AudioPlayer::SetPaused(bool paused) {
@@ -133,10 +130,7 @@ void AudioPlayer::Toggle() {
     AudioSource* other = loopToggle ? audio() : audio2();
     if (current && other) CopySettings(*current, *other, false);
     loopToggle = !loopToggle;
-    if (other) {
-        other->SetTime(0);
-        other->Play();
-    }
+    if (other) other->Play();
 }
 
 void AudioPlayer::Frame() {

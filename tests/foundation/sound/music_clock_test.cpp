@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "foundation/clock_kit.h"
 #include "foundation/sound/audio_player.h"
@@ -190,6 +193,37 @@ TEST_F(MusicClock, ANewFadeCompletesTheOneBeforeIt) {
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_FLOAT_EQ(Track(0).audio()->volume, 1);
     EXPECT_FLOAT_EQ(Track(1).audio()->volume, 1) << "every track follows";
+}
+
+/// The longest run of silent frames in interleaved stereo.
+size_t LongestSilence(const std::vector<float>& stereo) {
+    size_t longest = 0, run = 0;
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        run = std::abs(stereo[i]) < 1e-4f && std::abs(stereo[i + 1]) < 1e-4f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST_F(SoundWorld, PassesAndTracksFollowOnWithoutAGapInTheMix) {
+    // Clips exactly one pass long, as the baked loops are, so nothing rings on to cover a late start: the next pass
+    // and the next track must start in the block of the mix that follows the last one's end.
+    GameObject& made = Make("music", R"(
+components: {SimpleMusicStepper: {}}
+children:
+  "0": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 4, loopCount: 1}}}
+  "1": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 4}}}
+)");
+    auto& music = *made.GetComponent<SimpleMusicStepper>();
+    for (const Ref<AudioPlayer>& track : music.audioPlayers) track->audio()->clip = audio_test::Sine(220, 2);
+    Frame();
+    keepMix = true;
+    music.Play();
+    Frames(60 * 5);  // two passes of the first track, then most of the second
+    EXPECT_EQ(music.currentIndex, 1);
+    EXPECT_TRUE(music.GetAudioPlayer(0).isComplete());
+    // After the source's fade-in at the very start, not a millisecond of silence.
+    EXPECT_LT(LongestSilence({mixed.begin() + 2 * 4800, mixed.end()}), 48u);
 }
 
 TEST_F(MusicClock, ATrackNamedOtherThanByANumberIsRefused) {

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/clock/stepper.h"
 #include "foundation/clock/time_scale.h"
@@ -44,7 +46,8 @@ protected:
     /// One frame of `seconds` of real time, then the mix of that time.
     void Frame(float seconds = 1.0f / 60) {
         world.Frame(seconds);
-        AudioEngine::Current().RenderOffline(seconds);
+        std::span<const float> out = AudioEngine::Current().RenderOffline(seconds);
+        if (keepMix) mixed.insert(mixed.end(), out.begin(), out.end());
     }
     void Frames(int count, float seconds = 1.0f / 60) {
         for (int i = 0; i < count; ++i) Frame(seconds);
@@ -53,4 +56,7 @@ protected:
     World world;
     std::map<std::string, std::string> docs;
     Stepper* clock = nullptr;
+    /// The mix of every frame, interleaved stereo, while keepMix is set.
+    bool keepMix = false;
+    std::vector<float> mixed;
 };
