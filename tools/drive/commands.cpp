@@ -267,11 +267,18 @@ Run Tree(const Args& a) {
     };
 }
 
+Run Record(const Args& a) {
+    std::string file = a.Rest(0);
+    if (!file.ends_with(".wav")) throw std::runtime_error("a recording is a .wav file, not " + file);
+    return [file](Driver& d) { d.Record(file); };
+}
+
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},     {"swipe", Swipe},   {"monkey", Monkey}, {"set", Set},
-        {"call", Call},     {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
+        {"scene", Scene},   {"wait", Wait},     {"skip", Skip}, {"key", PressKey},
+        {"pad", PressPad},  {"type", TypeText}, {"tap", Tap},   {"swipe", Swipe},
+        {"monkey", Monkey}, {"set", Set},       {"call", Call}, {"print", Print},
+        {"expect", Expect}, {"until", Until},   {"tree", Tree}, {"record", Record},
     };
     return table;
 }

@@ -18,6 +18,8 @@
 //   expect TEST             fails unless the test holds now
 //   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)
 //   tree                    prints the object tree
+//   record FILE.wav         records the mix from here on into a 16-bit stereo wav file at the engine's rate; the
+//                           file is complete when the script ends or the next record begins
 
 #include <functional>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "condition.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
 #include "platform/input/input.h"
@@ -16,14 +17,22 @@
 
 Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start)
     : loop_(loop), log_(log), frameSeconds_(frameSeconds), start_(start) {
+    if (AudioEngine::Current().mode() != AudioEngine::Mode::Offline)
+        throw std::logic_error("the driver mixes sound by frame time, so it needs the offline sound engine");
     WallClock::Set([this] { return start_ + TimeSpan::FromSeconds(elapsed_) + skipped_; });
 }
 
-Driver::~Driver() { WallClock::Reset(); }
+Driver::~Driver() {
+    AudioEngine::Current().StopRecording();
+    WallClock::Reset();
+}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         loop_.Step();
+        // The mix follows play time: exactly this frame's length of sound, so that playback positions, and the music
+        // clock that reads them, move as the world's frame time does.
+        AudioEngine::Current().RenderOffline(frameSeconds_);
         elapsed_ += frameSeconds_;
         if (int number = loop_.signal()) throw std::runtime_error("interrupted by signal " + std::to_string(number));
     }
@@ -90,6 +99,16 @@ void Driver::Monkey(double seconds) {
             world.SetFocus(true);
         }
         Frames(1);
+    }
+}
+
+void Driver::Record(const std::filesystem::path& file) {
+    AudioEngine& engine = AudioEngine::Current();
+    engine.StopRecording();
+    try {
+        engine.StartRecording(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("record: " + std::string(error.what()));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Plays the game for a script: runs frames of the fixed length, feeds input, moves the wall clock on, and reaches
-// into live components. Everything that fails throws std::runtime_error with what went wrong; the caller adds the
-// script's line.
+// Plays the game for a script: runs frames of the fixed length, mixes each frame's length of sound on the offline
+// sound engine, feeds input, moves the wall clock on, and reaches into live components. Everything that fails throws
+// std::runtime_error with what went wrong; the caller adds the script's line.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/date_time.h"
@@ -13,7 +14,8 @@ class LogRecord;
 
 class Driver {
 public:
-    /// Makes the wall clock run from `start`, moved on by every frame and by Skip.
+    /// Makes the wall clock run from `start`, moved on by every frame and by Skip. The sound engine in use must be an
+    /// offline one.
     Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start);
     ~Driver();
     Driver(const Driver&) = delete;
@@ -34,6 +36,9 @@ public:
     /// Plays for `seconds` as a restless player would: random taps, keys, resizes and losses of focus, drawn from
     /// the game's one random source, so that the same seed gives the same play.
     void Monkey(double seconds);
+    /// Records the mix from the next frame on into a wav file, finishing the recording before it. The last recording
+    /// is finished when the driver goes.
+    void Record(const std::filesystem::path& file);
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 

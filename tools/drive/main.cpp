@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "driver.h"
 #include "log_record.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/date_time.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
@@ -98,6 +99,8 @@ int Drive(const Options& options) {
     }
 
     float frameSeconds = 1.0f / static_cast<float>(options.fps);
+    // No sound device: the driver mixes each frame's length of sound itself.
+    AudioEngine::Open({.mode = AudioEngine::Mode::Offline});
     AppLoop loop(AppConfig{GameSetup::BuildList(), "", false}, std::make_unique<FixedFrameClock>(frameSeconds));
     Driver driver(loop, log, frameSeconds, *start);
     bool failed = false;
@@ -151,7 +154,8 @@ int main(int argc, char** argv) {
         "  print PATH               the value alone on a line of standard output\n"
         "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
-        "  tree                     print the object tree");
+        "  tree                     print the object tree\n"
+        "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();

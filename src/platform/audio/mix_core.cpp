@@ -365,7 +365,8 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
     v.pos = pos;
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
-    return true;
+    // A clip whose last sample falls at the end of the block has ended now, not in the next block.
+    return loop || pos < end;
 }
 
 bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
@@ -407,7 +408,7 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
     s.Consume(static_cast<int64_t>(pos) - 1);
-    return true;
+    return loop || pos < end;
 }
 
 void MixCore::ProcessGroup(int index, int frames) {
