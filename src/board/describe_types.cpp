@@ -5,9 +5,13 @@
 #include "board/mesh_batcher_manager.h"
 
 #include "board/voxel/voxel_chunk.h"
+#include "board/voxel/voxel_chunk_manager.h"
+#include "board/voxel/voxel_chunk_pool.h"
+#include "board/voxel/voxel_chunk_terrain.h"
 #include "board/voxel/voxel_chunk_view.h"
 #include "board/voxel/voxel_chunk_view_greedy.h"
 #include "board/voxel/voxel_chunk_view_multi.h"
+#include "board/voxel/voxel_terrain.h"
 #include "platform/scene/type.h"
 
 void Board::DescribeTypes() {
@@ -18,4 +22,8 @@ void Board::DescribeTypes() {
     TypeOf<VoxelChunkView>();
     TypeOf<VoxelChunkViewGreedy>();
     TypeOf<VoxelChunkViewMulti>();
+    TypeOf<VoxelChunkPool>();
+    TypeOf<VoxelChunkManager>();
+    TypeOf<VoxelChunkTerrain>();
+    TypeOf<VoxelTerrain>();
 }
