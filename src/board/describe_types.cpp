@@ -4,6 +4,8 @@
 #include "board/mesh_batcher.h"
 #include "board/mesh_batcher_manager.h"
 
+#include "board/voxel/particles/voxel_colors.h"
+#include "board/voxel/particles/voxel_particles.h"
 #include "board/voxel/voxel_chunk.h"
 #include "board/voxel/voxel_chunk_manager.h"
 #include "board/voxel/voxel_chunk_pool.h"
@@ -26,4 +28,6 @@ void Board::DescribeTypes() {
     TypeOf<VoxelChunkManager>();
     TypeOf<VoxelChunkTerrain>();
     TypeOf<VoxelTerrain>();
+    TypeOf<VoxelColors>();
+    TypeOf<VoxelParticles>();
 }
