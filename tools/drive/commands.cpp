@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -258,6 +259,13 @@ Run Until(const Args& a) {
     return [condition, seconds](Driver& d) { d.RunUntil(condition, seconds); };
 }
 
+Run Shot(const Args& a) {
+    a.Count(1, 1);
+    std::filesystem::path file = a.words[0];
+    if (file.extension() != ".png") throw std::runtime_error("a picture is saved as a .png file, not " + a.words[0]);
+    return [file](Driver& d) { d.Shot(file); };
+}
+
 Run Tree(const Args& a) {
     a.Count(0, 0);
     return [](Driver& d) {
@@ -269,9 +277,10 @@ Run Tree(const Args& a) {
 
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},     {"swipe", Swipe},   {"monkey", Monkey}, {"set", Set},
-        {"call", Call},     {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
+        {"scene", Scene},   {"wait", Wait},     {"skip", Skip}, {"key", PressKey},
+        {"pad", PressPad},  {"type", TypeText}, {"tap", Tap},   {"swipe", Swipe},
+        {"monkey", Monkey}, {"set", Set},       {"call", Call}, {"print", Print},
+        {"expect", Expect}, {"until", Until},   {"shot", Shot}, {"tree", Tree},
     };
     return table;
 }

@@ -17,6 +17,8 @@
 //   print PATH              writes the member's value alone on a line of standard output
 //   expect TEST             fails unless the test holds now
 //   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)
+//   shot FILE.png           draws the frame as the game would (every camera, then the interface) at the screen's
+//                           size and saves it; a relative FILE is from the current folder, its folders are made
 //   tree                    prints the object tree
 
 #include <functional>
