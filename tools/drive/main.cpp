@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         "  key NAME | type TEXT     press and release a key (F, Space, Escape, Left) | type text; one frame\n"
         "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
+        "  click PATH               tap a control where it shows; fails when it is hidden or covered; two frames\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
         "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"

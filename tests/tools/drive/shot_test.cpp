@@ -1,33 +1,23 @@
-// The drive tool's pictures, as a script takes them: the real program run on the play scenes at a size of its own,
-// in a fresh folder, and the picture read back.
+// The drive tool's pictures, as a script takes them: the real program run on a play scene at a size of its own, and
+// the picture read back.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <string>
 
+#include "drive_run.h"
 #include "platform/render/image.h"
-#include "platform/storage/data_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(DriveShot, SavesTheFrameAtTheDrivesSizeWithTheInterfaceDrawn) {
-    fs::path folder = DataFolder::MakeTemporary();
-    {
-        std::ofstream script(folder / "shot.drive");
-        script << "scene buttons\nshot pictures/buttons.png\n";
-    }
-    std::string command = "cd '" + folder.string() +
-                          "' && '" QM_DRIVE "' --content '" QM_PLAY_CONTENT "' --size 320x200 shot.drive 2>drive.log";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "drive.log");
+    DriveRun run;
+    RunDrive(run, "scene buttons\nshot pictures/buttons.png\n", "--size 320x200");
+    ASSERT_EQ(run.status, 0) << run.errors;
 
     // Relative to the folder the tool ran in, with the folder under it made.
-    Image picture = Image::Load(folder / "pictures/buttons.png");
+    Image picture = Image::Load(run.folder / "pictures/buttons.png");
     ASSERT_EQ(picture.width, 320);
     ASSERT_EQ(picture.height, 200);
     // The camera's background below, the interface's banner along the top, the green play button on the left:
@@ -44,7 +34,6 @@ TEST(DriveShot, SavesTheFrameAtTheDrivesSizeWithTheInterfaceDrawn) {
     std::set<uint32_t> colours;
     for (Color32 c : picture.pixels) colours.insert(c.r << 16 | c.g << 8 | c.b);
     EXPECT_GT(colours.size(), 8u) << "the text's edges blend into many colours";
-    fs::remove_all(folder);
 }
 
 }  // namespace
