@@ -27,7 +27,10 @@ void VoxelParticles::Describe(Type<VoxelParticles>& type) {
         .Field("ignoreAmount", &VoxelParticles::ignoreAmount)
         .Field("voxelParticles", &VoxelParticles::voxelParticles)
         .Field("chunk", &VoxelParticles::chunk)
-        .Property("pastCutoff", &VoxelParticles::pastCutoff);
+        .Property("pastCutoff", &VoxelParticles::pastCutoff)
+        .Property("burstSize",
+                  [](const VoxelParticles& burst) { return static_cast<int>(burst.voxelParticles.size()); })
+        .Action("ReleaseTowards", &VoxelParticles::ReleaseTowards);
 }
 
 bool VoxelParticles::pastCutoff() const {
@@ -101,6 +104,8 @@ void VoxelParticles::Emit(const Vec3& direction) {
         subscribed_ = true;
     }
 }
+
+void VoxelParticles::ReleaseTowards(Vec3 direction) { XParticleSystem::Release(this, direction); }
 
 void VoxelParticles::HandleMoveEnd() {
     if (pastCutoff()) Destroy(gameObject());

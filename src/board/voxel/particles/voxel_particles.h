@@ -78,6 +78,9 @@ public:
     /// XParticleSystem::Release, which detaches the system first.
     void Emit(const Vec3& direction);
 
+    /// XParticleSystem::Release of this burst, for content and scripts that break a piece by hand.
+    void ReleaseTowards(Vec3 direction);
+
     void Destroyed() override;
 
 private:
