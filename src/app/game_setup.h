@@ -24,8 +24,9 @@ std::filesystem::path BakedAssetsFolder();
 std::optional<std::filesystem::path> BakedFolderOf(const std::filesystem::path& source);
 
 /// Reads content through the resource roots: `assets`, then the `overlays` ahead of it (a later one wins; the drive
-/// tool's test content), each with what the build baked from it, and loads the settings (defaults from the assets, the data folder's file over them) and the
-/// preferences. Set the data folder first. Throws std::runtime_error when `assets` is not a folder.
+/// tool's test content), each with what the build baked from it, and loads the settings (defaults from the assets, the
+/// data folder's file over them) and the preferences. Set the data folder first. Throws std::runtime_error when
+/// `assets` is not a folder.
 void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays = {});
 
 }  // namespace GameSetup
