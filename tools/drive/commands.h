@@ -18,7 +18,8 @@
 //                           as content writes it: [0, 90, 0]
 //   call PATH [VALUE]       runs an action (PATH is [OBJECT:]Type.Action)
 //   print PATH              writes the member's value alone on a line of standard output
-//   expect TEST             fails unless the test holds now
+//   expect TEST             fails unless the test holds now: Type.member OP VALUE, scene NAME, text TEXT (a text
+//                           that the interface shows holds it) or log TEXT
 //   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)
 //   shot FILE.png           draws the frame as the game would (every camera, then the interface) at the screen's
 //                           size and saves it; a relative FILE is from the current folder, its folders are made

@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
         "  call [OBJECT:]Type.Action [VALUE]\n"
         "  print PATH               the value alone on a line of standard output\n"
-        "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
+        "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, text TEXT (shown now),\n"
+        "                           or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
         "  shot FILE.png            draw the frame as the game would, at --size, and save it\n"
         "  tree                     print the object tree");
