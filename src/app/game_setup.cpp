@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/describe_types.h"
+#include "effects/describe_types.h"
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
@@ -60,6 +61,7 @@ void DescribeTypes() {
     TypeOf<AudioListener>();
     Interface::Install();
     Board::DescribeTypes();
+    Effects::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
