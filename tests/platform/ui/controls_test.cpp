@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
@@ -103,6 +107,70 @@ TEST(Buttons, CanvasGroupThatLetsPointersThroughHidesItsButtons) {
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(backClicks, 1) << "the group still covers the back button";
     EXPECT_EQ(front.state(), Selectable::State::Disabled);
+}
+
+// Where a scripted click may land: a control that shows takes it at its middle; each way of not showing there is
+// refused with its reason.
+TEST(Buttons, PointToClickFindsTheMiddleOfAControlThatShowsOrSaysWhyNot) {
+    struct Case {
+        const char* name;
+        std::function<void(UiScene&, RectTransform& button)> setUp;
+        const char* reason;  // empty when the click gets through
+    };
+    const Case cases[] = {
+        {"shows", [](UiScene&, RectTransform&) {}, ""},
+        {"under a panel that lets pointers through",
+         [](UiScene& ui, RectTransform&) {
+             ui.Panel("glass", {0, 0}, {60, 40}).gameObject().GetComponent<UiImage>()->raycastTarget = false;
+         },
+         ""},
+        {"hidden by its group",
+         [](UiScene&, RectTransform& b) { b.transform().parent()->gameObject().AddComponent<CanvasGroup>().alpha = 0; },
+         "the alpha of its canvas groups is 0"},
+        {"covered",
+         [](UiScene& ui, RectTransform&) {
+             ui.Panel("cover", {5, 0}, {30, 30});
+         },
+         "covered at pixel (512, 384) by canvas/cover"},
+        {"inactive", [](UiScene&, RectTransform& b) { b.transform().parent()->gameObject().SetActive(false); },
+         "it is inactive: canvas/holder is switched off"},
+        {"masked out",
+         [](UiScene&, RectTransform& b) {
+             b.transform().parent()->gameObject().AddComponent<UiImage>();
+             b.transform().parent()->gameObject().AddComponent<Mask>();
+             b.anchoredPosition = {40, 0};
+         },
+         "masked out"},
+        {"off the screen",
+         [](UiScene&, RectTransform& b) {
+             b.anchoredPosition = {120, 0};
+         },
+         "off the screen"},
+        {"of no size",
+         [](UiScene&, RectTransform& b) {
+             b.sizeDelta = {30, 0};
+         },
+         "it has no size (30 x 0"},
+    };
+    for (const Case& c : cases) {
+        UiScene ui;
+        int clicks = 0;
+        RectTransform& holder = ui.Element("holder", {0, 0}, {40, 20});
+        Button& button = MakeButton(ui, "button", {0, 0}, clicks, &holder);
+        RectTransform& rect = *button.GetComponent<RectTransform>();
+        c.setUp(ui, rect);
+        std::string whyNot;
+        std::optional<Vec2> at = EventSystem::PointToClick(button.gameObject(), &whyNot);
+        if (*c.reason) {
+            EXPECT_FALSE(at) << c.name;
+            EXPECT_NE(whyNot.find(c.reason), std::string::npos) << c.name << ": " << whyNot;
+            continue;
+        }
+        ASSERT_TRUE(at) << c.name << ": " << whyNot;
+        EXPECT_EQ(*at, ui.Pixel(rect)) << c.name;
+        ui.Click(*at);
+        EXPECT_EQ(clicks, 1) << c.name;
+    }
 }
 
 TEST(Slider, FollowsThePressAndTheDragAndKeepsTheGrabOnTheHandle) {
