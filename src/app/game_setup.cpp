@@ -4,6 +4,7 @@
 
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
+#include "effects/describe_types.h"
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
@@ -63,6 +64,7 @@ void DescribeTypes() {
     TypeOf<AudioListener>();
     Interface::Install();
     Board::DescribeTypes();
+    Effects::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }

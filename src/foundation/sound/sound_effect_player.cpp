@@ -3,8 +3,6 @@
 #include "foundation/sound/sound_effects.h"
 #include "platform/scene/type.h"
 
-void ValueChangeWatcher::Describe(Type<ValueChangeWatcher>& type) { type.Base<Component>(); }
-
 void SoundEffectPlayer::Describe(Type<SoundEffectPlayer>& type) {
     type.Base<Component>()
         .Field("soundEffect", &SoundEffectPlayer::soundEffect)

@@ -5,16 +5,8 @@
 
 #include <string>
 
-#include "platform/core/event.h"
+#include "foundation/core/value_change_watcher.h"
 #include "platform/scene/game_object.h"
-
-/// A component that reports when the value it watches changes; the interface's text and state watchers are ones.
-class ValueChangeWatcher : public Component {
-public:
-    static void Describe(Type<ValueChangeWatcher>& type);
-
-    Event<> onChange;
-};
 
 class SoundEffectPlayer : public Component {
 public:
