@@ -7,6 +7,7 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_mixer_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -58,6 +59,7 @@ void DescribeTypes() {
     TypeOf<TrailRenderer>();
     TypeOf<AudioSource>();
     TypeOf<AudioListener>();
+    TypeOf<AudioMixerControl>();
     Interface::Install();
     Board::DescribeTypes();
 }
