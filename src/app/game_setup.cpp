@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/describe_types.h"
+#include "board/voxel/baked_mesh_file.h"
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
@@ -81,6 +82,7 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
     RenderAssets::InstallLoaders();
+    BakedMeshFile::InstallLoader();
     Fonts::Get().SetFolders({BakedAssetsFolder() / "fonts"});
     Settings::Load(assets / "settings.yaml", DataFolder::Path() / "settings.yaml");
     Preferences::Load();

@@ -8,6 +8,7 @@
 #include "board/voxel/voxel_chunk_view.h"
 #include "board/voxel/voxel_chunk_view_greedy.h"
 #include "board/voxel/voxel_chunk_view_multi.h"
+#include "board/voxel/voxel_model.h"
 #include "platform/scene/type.h"
 
 void Board::DescribeTypes() {
@@ -18,4 +19,5 @@ void Board::DescribeTypes() {
     TypeOf<VoxelChunkView>();
     TypeOf<VoxelChunkViewGreedy>();
     TypeOf<VoxelChunkViewMulti>();
+    TypeOf<VoxelModel>();
 }

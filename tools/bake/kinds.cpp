@@ -8,6 +8,7 @@ std::vector<std::unique_ptr<Kind>> AllKinds() {
     kinds.push_back(MakeMusicKind());
     kinds.push_back(MakeEffectKind());
     kinds.push_back(MakeFontKind());
+    kinds.push_back(MakeModelKind());
     return kinds;
 }
 

@@ -13,6 +13,7 @@ std::unique_ptr<Kind> MakeSpriteKind();
 std::unique_ptr<Kind> MakeMusicKind();
 std::unique_ptr<Kind> MakeEffectKind();
 std::unique_ptr<Kind> MakeFontKind();
+std::unique_ptr<Kind> MakeModelKind();
 
 /// Every kind; a source goes to the first that takes it.
 std::vector<std::unique_ptr<Kind>> AllKinds();

@@ -102,7 +102,7 @@ public:
 
     OffscreenContext context;
     World world;
-    Renderer renderer{std::filesystem::path(__FILE__).parent_path() / "../../assets/shaders"};
+    Renderer renderer{std::filesystem::path(QM_SHADERS)};
     std::unique_ptr<OffscreenSurface> surface;
     std::shared_ptr<Texture2D> icons;
     bool interface;

@@ -39,6 +39,8 @@ void Step(float scaledSeconds, float unscaledSeconds) {
     for (size_t i = 0; i < n; ++i) {
         AnimationPlayer* player = p.list[i];
         if (!player) continue;
+        auto* component = dynamic_cast<Component*>(player);
+        if (component && World::Exists() && World::Current().Skips(*component)) continue;
         try {
             player->AnimationStep(scaledSeconds, unscaledSeconds);
         } catch (const std::exception& error) {

@@ -404,7 +404,8 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
     v.pos = pos;
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
-    return true;
+    // A clip whose last sample falls at the end of the block has ended now, not in the next block.
+    return loop || pos < end;
 }
 
 template <int Channels>
@@ -461,7 +462,8 @@ bool MixCore::MixDecodedSinc(Voice& v, float* left, float* right, int frames, do
     v.pos = pos;
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
-    return true;
+    // As with the cubic: a clip whose last sample falls at the end of the block has ended now.
+    return loop || pos < end;
 }
 
 bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
@@ -524,7 +526,7 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
     v.lastRight = lastRight;
     // Keeps what the widest kernel reads behind the position, so that a rise in pitch finds it still in the ring.
     s.Consume(static_cast<int64_t>(pos) - ClipStream::kHistory);
-    return true;
+    return loop || pos < end;
 }
 
 void MixCore::ProcessGroup(int index, int frames) {

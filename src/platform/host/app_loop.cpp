@@ -6,6 +6,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
+#include "platform/host/answers.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_step.h"
 #include "platform/physics/physics.h"
@@ -77,6 +78,7 @@ void AppLoop::Step() {
     if (!world_) throw std::logic_error("the app loop has not started");
     float seconds = clock_->NextFrame(world_->targetFrameRate);
     if (inputSource_) inputSource_();
+    Answers::Deliver();
     Input::BeginFrame();
     world_->Frame(seconds);
     // Without a sound device the mix, and the music's position with it, moves on by the frame's time.

@@ -40,7 +40,7 @@ void Run(float scaledSeconds, float unscaledSeconds) {
     size_t n = s.list.size();
     for (size_t i = 0; i < n; ++i) {
         ParticleSystem* system = s.list[i];
-        if (!system) continue;
+        if (!system || (World::Exists() && World::Current().Skips(*system))) continue;
         try {
             system->FrameStep(scaledSeconds, unscaledSeconds);
         } catch (const std::exception& error) {

@@ -90,7 +90,7 @@ void World::Frame(float realSeconds) {
     ++frameCount_;
 }
 
-bool World::Skipped(const Component& c) const {
+bool World::Skips(const Component& c) const {
     if (c.dead_ || c.dying_ || !c.enabled_ || !c.object_->activeInHierarchy()) return true;
     return ending_ && c.object_->scene() == active_;
 }
@@ -100,7 +100,7 @@ void World::RunStarts() {
     size_t n = startList_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = startList_[i];
-        if (!c || c->started_ || !c->enabledCalled_ || Skipped(*c)) continue;
+        if (!c || c->started_ || !c->enabledCalled_ || Skips(*c)) continue;
         c->started_ = true;
         if (c->type_->overridesStarted) Guard(*c, "Started", [c] { c->Started(); });
     }
@@ -111,7 +111,7 @@ void World::RunPass(std::vector<Component*>& list, void (Component::*hook)(), co
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->started_ || Skipped(*c)) continue;
+        if (!c->started_ || Skips(*c)) continue;
         Guard(*c, name, [c, hook] { (c->*hook)(); });
     }
 }

@@ -123,6 +123,10 @@ public:
         }
     }
 
+    /// True when the frame loop leaves the component out now: dead, dying, disabled, inactive, or in the scene
+    /// that an immediate load is ending. The systems of the later phases follow the same rule.
+    bool Skips(const Component& component) const;
+
 private:
     struct RunningRoutine {
         Ref<Component> owner;
@@ -159,7 +163,6 @@ private:
     const std::string* SceneAt(int buildIndex) const;
     void ApplySceneLoad();
     void UnloadScene(Scene& scene);
-    bool Skipped(const Component& component) const;
 
     Scene persistent_{"DontDestroyOnLoad", Scene::Kind::Persistent};
     Scene templates_{"templates", Scene::Kind::Templates};

@@ -65,6 +65,39 @@ TEST_F(AnimationTest, TracksMoveAFieldAndAVectorPart) {
     EXPECT_EQ(animation->state("move")->time, 0) << "and rewinds";
 }
 
+/// Asks for an immediate scene load in its first frame.
+class Leaver : public Component {
+public:
+    static void Describe(Type<Leaver>&) {}
+    void Frame() override { World::Current().LoadScene("next"); }
+};
+
+/// Writes down the probe's value as the outgoing scene is torn down.
+class Witness : public Component {
+public:
+    static void Describe(Type<Witness>&) {}
+    AnimProbe* probe = nullptr;
+    float* seen = nullptr;
+    void Destroyed() override { *seen = probe->value; }
+};
+
+TEST_F(AnimationTest, TheOutgoingSceneStopsAnimatingOnceAnImmediateLoadIsAsked) {
+    world.SetSceneSource([](const std::string&, Scene&) {});
+    GameObject& object = Make(kMove);
+    object.SetActive(true);
+    Frames(2);
+    const float before = probe->value;
+    float seen = -1;
+    auto& witness = object.AddComponent<Witness>();
+    witness.probe = probe;
+    witness.seen = &seen;
+    GameObject::Create("leaver").AddComponent<Leaver>();
+    world.Frame(kFrame);
+    EXPECT_FALSE(GameObject::Find("mover")) << "the load took effect";
+    EXPECT_GT(before, 0);
+    EXPECT_FLOAT_EQ(seen, before) << "the clip held still in the frame that asked for the load";
+}
+
 TEST_F(AnimationTest, StatesHoldSpeedTimeAndStopAtTimeScaleZero) {
     LogLines log;
     GameObject& object = Make(kMove);

@@ -98,6 +98,25 @@ TEST_F(AudioEngineTest, PositionCountsTheFramesPlayed) {
     EXPECT_EQ(engine.voicesInUse(), 1);
 }
 
+// A voice that does not loop has ended as soon as a render has played its last frame, even when that frame ends the
+// render: the music's tracks start their next pass on that news, and a voice that claimed to play on for one more
+// render would leave that render silent.
+TEST_F(AudioEngineTest, AVoiceEndsInTheRenderThatPlaysItsLastFrame) {
+    auto decoded = Sine(100, 0.5);
+    auto streamed =
+        AudioClip::Load(std::filesystem::path(QM_TEST_DATA) / "audio/sweep.ogg", AudioClip::LoadType::Streamed);
+    for (const auto& clip : {decoded, streamed}) {
+        FreshEngine();
+        AudioEngine::VoiceId voice = PlayClip(clip);
+        const int64_t length = clip->samples();
+        for (int64_t played = 0; played < length; played += 800) {
+            EXPECT_EQ(AudioEngine::Current().Status(voice).state, State::Playing) << clip->name() << " at " << played;
+            AudioEngine::Current().RenderOffline(static_cast<double>(std::min<int64_t>(800, length - played)) / 48000);
+        }
+        EXPECT_EQ(AudioEngine::Current().Status(voice).state, State::Idle) << clip->name();
+    }
+}
+
 // Pitch 0 holds the position and sounds nothing; pausing does the same; both pick up where they were.
 TEST_F(AudioEngineTest, PitchZeroAndPauseHoldThePosition) {
     VoiceParams p;

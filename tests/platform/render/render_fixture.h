@@ -20,9 +20,7 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
-inline std::filesystem::path ShaderFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../assets/shaders";
-}
+inline std::filesystem::path ShaderFolder() { return std::filesystem::path(QM_SHADERS); }
 
 class RenderFixture : public ::testing::Test {
 protected:

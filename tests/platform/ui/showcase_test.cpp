@@ -11,7 +11,7 @@
 
 namespace {
 
-std::filesystem::path Shaders() { return std::filesystem::path(__FILE__).parent_path() / "../../../assets/shaders"; }
+std::filesystem::path Shaders() { return QM_SHADERS; }
 
 int Distance(Color32 a, Color c) {
     Color32 b = Color32::From(c);

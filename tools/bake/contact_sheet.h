@@ -1,0 +1,23 @@
+#pragma once
+// The contact sheet of voxel models, for judging content by eye: each model in every pose and skin, seen from the
+// front and from the game's camera (behind and above, as the hero is seen, and turned round, as an enemy that faces
+// the hero is seen) at the size it has on a 1280 x 720 screen, on the board's chequered grass under a warm sun with
+// cool shadows, with labels, in one PNG.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Bake {
+
+struct SheetOptions {
+    std::filesystem::path assets;     ///< the asset sources: models/ and shaders/
+    std::vector<std::string> models;  ///< "models/ninja"
+    std::filesystem::path output;
+};
+
+/// Draws the sheet with the game's renderer, offscreen. Throws BakeError for a model that does not read, and
+/// RenderError when there is no offscreen OpenGL ES 3.
+void DrawContactSheet(const SheetOptions& options);
+
+}  // namespace Bake
