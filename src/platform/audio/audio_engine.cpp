@@ -26,8 +26,10 @@ uint32_t nextSerial() {
     return ++serial;
 }
 
-/// A stream starts a frame early, so that the voice has the frame before its position to interpolate from.
-int64_t StreamStart(double position) { return std::max<int64_t>(static_cast<int64_t>(position) - 1, 0); }
+/// A stream starts early, so that the voice has the frames before its position to interpolate from.
+int64_t StreamStart(double position) {
+    return std::max<int64_t>(static_cast<int64_t>(position) - ClipStream::kHistory, 0);
+}
 
 }  // namespace
 

@@ -39,8 +39,11 @@ public:
 
     struct Options {
         Mode mode = Mode::Offline;
-        /// Frames in each device buffer: 256 is 5.3 ms.
-        int bufferFrames = 256;
+        /// Frames in each device buffer: 512 is 10.7 ms. A sound asked for waits up to one buffer for the next mix
+        /// and then plays out of one, so a key's sound leaves the device at most some 22 ms after the frame that
+        /// read the key (the latency bench measures it); larger buffers would put the 50 ms from a key to its sound
+        /// at risk, smaller ones underruns on a busy machine.
+        int bufferFrames = 512;
     };
 
     struct VoiceId {

@@ -37,6 +37,38 @@ TEST_F(AudioEngineTest, PitchAndClipRateSetTheFrequencyHeard) {
     }
 }
 
+// Playing faster than the mix's rate folds nothing back below its Nyquist frequency: the tone moves up with the
+// pitch and nothing else is heard, and a tone that the pitch carries above 24 kHz is gone rather than mirrored down.
+TEST_F(AudioEngineTest, FastPlaybackFoldsNothingBack) {
+    struct Case {
+        float tone;
+        int clipRate;
+        float pitch;
+        double heard;  ///< Hz, or 0 when the tone should vanish
+    };
+    for (Case c :
+         {Case{5000, 48000, 2, 10000}, Case{7000, 48000, 1.7f, 11900}, Case{3000, 96000, 1.5f, 4500},
+          Case{3000, 96000, 3, 9000}, Case{15000, 48000, 2, 0}, Case{9000, 48000, 3, 0}, Case{14000, 44100, 1.9f, 0}}) {
+        FreshEngine();
+        VoiceParams p;
+        p.pitch = c.pitch;
+        p.loop = true;
+        PlayClip(Sine(c.tone, 1, c.clipRate), p);
+        Render(0.1);
+        std::vector<float> left = Channel(Render(0.4), 0);
+        std::vector<double> power = PowerSpectrum(left, 16384);
+        std::string what =
+            std::to_string(c.tone) + " Hz at " + std::to_string(c.clipRate) + " x" + std::to_string(c.pitch);
+        if (c.heard > 0) {
+            EXPECT_NEAR(PeakFrequency(power), c.heard, 10) << what;
+            // Everything away from the tone's main lobe: the aliases a plain interpolation would leave.
+            EXPECT_LT(1 - BandShare(power, c.heard - 30, c.heard + 30), 1e-6) << what;
+        } else {
+            EXPECT_LT(Rms(left), 0.5 * 1e-3) << what;
+        }
+    }
+}
+
 // The position counts exactly the frames played, at any pitch, through chunks of any size, and wraps on a loop.
 TEST_F(AudioEngineTest, PositionCountsTheFramesPlayed) {
     auto clip = Sine(100, 1);
