@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_loaders.h"
+#include "platform/render/box_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -53,6 +54,7 @@ void DescribeTypes() {
     TypeOf<SceneLighting>();
     TypeOf<MeshFilter>();
     TypeOf<MeshRenderer>();
+    TypeOf<BoxModel>();
     TypeOf<SpriteRenderer>();
     TypeOf<LineRenderer>();
     TypeOf<TrailRenderer>();
@@ -62,8 +64,18 @@ void DescribeTypes() {
     Board::DescribeTypes();
 }
 
-std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
-std::filesystem::path BakedAssetsFolder() { return QM_BAKED_ASSETS; }
+std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
+std::filesystem::path BakedAssetsFolder() { return std::filesystem::path(QM_BUILD_ROOT) / "assets"; }
+
+std::optional<std::filesystem::path> BakedFolderOf(const std::filesystem::path& source) {
+    std::error_code error;
+    std::filesystem::path from = std::filesystem::weakly_canonical(source, error);
+    std::filesystem::path root = std::filesystem::weakly_canonical(QM_SOURCE_ROOT, error);
+    if (error) return std::nullopt;
+    std::filesystem::path relative = from.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return std::filesystem::path(QM_BUILD_ROOT) / relative;
+}
 
 void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays) {
     for (const auto& folder : overlays)
@@ -75,7 +87,11 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     Resources::AddRoot(assets);
     // What the build baked from the sources (sprites, sounds, fonts) stands beside them.
     if (std::filesystem::is_directory(BakedAssetsFolder())) Resources::AddRoot(BakedAssetsFolder());
-    for (const auto& folder : overlays) Resources::AddRoot(folder);
+    for (const auto& folder : overlays) {
+        if (auto baked = BakedFolderOf(folder); baked && std::filesystem::is_directory(*baked))
+            Resources::AddRoot(*baked);
+        Resources::AddRoot(folder);
+    }
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
     RenderAssets::InstallLoaders();

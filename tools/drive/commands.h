@@ -9,6 +9,9 @@
 //   pad NAME                presses and releases a gamepad button (A, Start, DPadLeft), then runs a frame
 //   type TEXT               types text, then runs a frame
 //   tap X Y                 touches and lets go, in fractions of the screen from its top left: two frames
+//   click PATH              taps an interface control at the middle of where it shows (PATH as GameObject::Find
+//                           takes it): two frames; fails when it is missing, inactive, of no size, hidden, masked
+//                           out, off the screen or covered by another graphic that takes pointers
 //   swipe X Y X Y           touches, drags from the first point to the second and lets go: six frames
 //   monkey S                plays S seconds of random taps, keys, resizes and losses of focus
 //   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part]); VALUE is the rest of the line,
@@ -17,6 +20,8 @@
 //   print PATH              writes the member's value alone on a line of standard output
 //   expect TEST             fails unless the test holds now
 //   until TEST [within S]   runs frames until the test holds, failing after S seconds (30 by default)
+//   shot FILE.png           draws the frame as the game would (every camera, then the interface) at the screen's
+//                           size and saves it; a relative FILE is from the current folder, its folders are made
 //   tree                    prints the object tree
 
 #include <functional>

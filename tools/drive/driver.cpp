@@ -14,8 +14,8 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
-Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start)
-    : loop_(loop), log_(log), frameSeconds_(frameSeconds), start_(start) {
+Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start, std::filesystem::path shaderFolder)
+    : loop_(loop), log_(log), frameSeconds_(frameSeconds), start_(start), screenshots_(std::move(shaderFolder)) {
     WallClock::Set([this] { return start_ + TimeSpan::FromSeconds(elapsed_) + skipped_; });
 }
 
@@ -64,6 +64,8 @@ void Driver::Monkey(double seconds) {
                                    Key::A,     Key::D,      Key::F,    Key::J,     Key::Return};
     static constexpr std::pair<int, int> sizes[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {640, 480}, {2400, 1080}};
     World& world = loop_.world();
+    const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+    const float dpi = Input::ScreenDpi();
     int frames = static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-6));
     for (int i = 0; i < frames; ++i) {
         // At 60 frames a second: some ten taps, eight keys, one resize and one loss of focus a second.
@@ -91,7 +93,13 @@ void Driver::Monkey(double seconds) {
         }
         Frames(1);
     }
+    if (Input::ScreenWidth() != width || Input::ScreenHeight() != height) {
+        Input::SetScreen(width, height, dpi);
+        Frames(1);
+    }
 }
+
+void Driver::Shot(const std::filesystem::path& file) { screenshots_.Take(file); }
 
 std::string Driver::Tree() const {
     std::string text;

@@ -3,9 +3,11 @@
 // into live components. Everything that fails throws std::runtime_error with what went wrong; the caller adds the
 // script's line.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/date_time.h"
+#include "screenshots.h"
 
 class AppLoop;
 class Condition;
@@ -13,8 +15,9 @@ class LogRecord;
 
 class Driver {
 public:
-    /// Makes the wall clock run from `start`, moved on by every frame and by Skip.
-    Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start);
+    /// Makes the wall clock run from `start`, moved on by every frame and by Skip; pictures read their shaders from
+    /// `shaderFolder`.
+    Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start, std::filesystem::path shaderFolder);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -32,8 +35,11 @@ public:
     void LoadScene(const std::string& name);
     void Skip(double minutes);
     /// Plays for `seconds` as a restless player would: random taps, keys, resizes and losses of focus, drawn from
-    /// the game's one random source, so that the same seed gives the same play.
+    /// the game's one random source, so that the same seed gives the same play. The screen has its size back at the
+    /// end, so that what follows sees the size the drive was started with.
     void Monkey(double seconds);
+    /// Draws the current frame and saves it as a PNG.
+    void Shot(const std::filesystem::path& file);
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 
@@ -44,4 +50,5 @@ private:
     DateTime start_;
     double elapsed_ = 0;  // seconds of real time played
     TimeSpan skipped_;
+    Screenshots screenshots_;
 };

@@ -99,7 +99,7 @@ int Drive(const Options& options) {
 
     float frameSeconds = 1.0f / static_cast<float>(options.fps);
     AppLoop loop(AppConfig{GameSetup::BuildList(), "", false}, std::make_unique<FixedFrameClock>(frameSeconds));
-    Driver driver(loop, log, frameSeconds, *start);
+    Driver driver(loop, log, frameSeconds, *start, std::filesystem::path(options.assets) / "shaders");
     bool failed = false;
     try {
         loop.Start();
@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         "  key NAME | type TEXT     press and release a key (F, Space, Escape, Left) | type text; one frame\n"
         "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
+        "  click PATH               tap a control where it shows; fails when it is hidden or covered; two frames\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
         "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
@@ -151,11 +152,14 @@ int main(int argc, char** argv) {
         "  print PATH               the value alone on a line of standard output\n"
         "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
+        "  shot FILE.png            draw the frame as the game would, at --size, and save it\n"
         "  tree                     print the object tree");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();
-    cli.add_option("--size", options.size, "Screen size in pixels")->type_name("WxH")->capture_default_str();
+    cli.add_option("--size", options.size, "Screen size in pixels, as the game sees it and pictures are drawn")
+        ->type_name("WxH")
+        ->capture_default_str();
     cli.add_option("--fps", options.fps, "Frames per second of play time")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();

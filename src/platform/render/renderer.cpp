@@ -53,6 +53,7 @@ struct Renderer::FrameBlock {
     Vec4 shadowParams{0};
     Vec4 skyColor{0};
     Vec4 skyHorizon{0};
+    Vec4 skyGround{0};
     Vec4 pointCount{0};
     Vec4 pointPos[kMaxPointLights]{};
     Vec4 pointColor[kMaxPointLights]{};
@@ -298,6 +299,7 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     block.fogParams = {lighting->fogStart, lighting->fogEnd, 1.0f / span, lighting->fog ? 1.0f : 0.0f};
     block.skyColor = Rgb(lighting->skyColor);
     block.skyHorizon = Rgb(lighting->skyHorizonColor);
+    block.skyGround = Rgb(lighting->skyGroundColor);
 
     Light* sun = nullptr;
     float brightest = -1;

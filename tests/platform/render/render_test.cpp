@@ -80,6 +80,29 @@ TEST_F(Renders, FarThingsFadeIntoTheFogColour) {
     EXPECT_NE(top, far);
 }
 
+TEST_F(Renders, TheSkyRunsFromTheGroundColourThroughTheHorizonToTheZenith) {
+    SceneLighting& air = ClearAir();
+    air.skyColor = {0, 0, 1, 1};
+    air.skyHorizonColor = {1, 1, 1, 1};
+    air.skyGroundColor = {0, 1, 0, 1};
+    Camera& camera = LookFrom({0, 0, 0}, {0, 0, 10});
+    camera.fieldOfView = 90;
+    Image image = Draw();
+    Color32 top = image.at(kWidth / 2, 0), middle = image.at(kWidth / 2, kHeight / 2),
+            bottom = image.at(kWidth / 2, kHeight - 1);
+    // Looking 45 degrees up the zenith's blue leads; at the horizon its colour; 45 degrees down the ground's.
+    EXPECT_GT(top.b, top.r + 150);
+    EXPECT_GT(Brightness(middle), 3 * 235);
+    EXPECT_GT(bottom.g, bottom.r + 150);
+    EXPECT_LT(bottom.b, 100);
+    // With fog the horizon takes the fog's colour, so that far things melt into the sky.
+    air.fog = true;
+    air.fogColor = {1, 0, 0, 1};
+    Color32 hazy = Draw().at(kWidth / 2, kHeight / 2 + 1);
+    EXPECT_GT(hazy.r, 200);
+    EXPECT_LT(hazy.g, 70);
+}
+
 TEST_F(Renders, ACameraShowsOnlyTheLayersOfItsMask) {
     ClearAir();
     Sun({50, 30, 0}, LightShadows::None);
