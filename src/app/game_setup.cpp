@@ -29,6 +29,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/interface_drawing.h"
+#include "screens/widgets/describe_types.h"
 
 namespace GameSetup {
 
@@ -62,6 +63,7 @@ void DescribeTypes() {
     TypeOf<AudioListener>();
     Interface::Install();
     Board::DescribeTypes();
+    Widgets::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
