@@ -19,7 +19,8 @@ void ProgressBar::Describe(Type<ProgressBar>& type) {
         .Field("startProgress", &ProgressBar::startProgress)
         .Field("smoothedProgress", &ProgressBar::smoothedProgress)
         .Property<float>("progress", &ProgressBar::progress, &ProgressBar::SetProgress)
-        .Property("easedProgress", &ProgressBar::easedProgress);
+        .Property("easedProgress", &ProgressBar::easedProgress)
+        .Action("SetProgress", &ProgressBar::SetProgress);
 }
 
 void ProgressBar::SetProgress(float value) { progress_ = std::clamp(value, 0.0f, 1.0f); }
