@@ -32,6 +32,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/interface_drawing.h"
+#include "screens/widgets/describe_types.h"
 
 namespace GameSetup {
 
@@ -67,6 +68,7 @@ void DescribeTypes() {
     Interface::Install();
     Board::DescribeTypes();
     Effects::DescribeTypes();
+    Widgets::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
