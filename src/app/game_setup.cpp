@@ -24,7 +24,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/content.h"
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -45,7 +45,7 @@ void DescribeTypes() {
     Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();
-    TypeOf<Spinner>();
+    TypeOf<Turntable>();
     TypeOf<SphereCollider>();
     TypeOf<BoxCollider>();
     TypeOf<MeshCollider>();

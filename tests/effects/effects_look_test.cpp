@@ -11,7 +11,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_fixture.h"
 #include "platform/scene/content.h"
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class EffectsLook : public RenderFixture {
 protected:
     void SetUp() override {
         TypeOf<GameObject>();
-        TypeOf<Spinner>();
+        TypeOf<Turntable>();
         TypeOf<ParticleSystem>();
         TypeOf<Camera>();
         TypeOf<Light>();

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         "  click PATH               tap a control where it shows; fails when it is hidden or covered; two frames\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
         "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
-        "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
+        "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Turntable.degreesPerSecond.y\n"
         "  call [OBJECT:]Type.Action [VALUE]\n"
         "  print PATH               the value alone on a line of standard output\n"
         "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, text TEXT (shown now),\n"

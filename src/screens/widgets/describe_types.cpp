@@ -24,7 +24,7 @@ void Widgets::DescribeTypes() {
     TypeOf<TextChangeWatcher>();
     TypeOf<InteractableChangeWatcher>();
     TypeOf<ScrollRectAnimator>();
-    TypeOf<Widgets::Spinner>();
+    TypeOf<Spinner>();
     TypeOf<NumberAnimator>();
     TypeOf<BetterButton>();
     TypeOf<ShadowButton>();

@@ -4,8 +4,6 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
-namespace Widgets {
-
 void Spinner::Describe(Type<Spinner>& type) {
     type.Base<Component>()
         .Field("angle", &Spinner::angle)
@@ -19,25 +17,23 @@ void Spinner::Describe(Type<Spinner>& type) {
 }
 
 void Spinner::Started() {
-    startAngle = space == Space::Self ? transform().localEulerAngles() : transform().eulerAngles();
+    startAngle = space == SpinSpace::Self ? transform().localEulerAngles() : transform().eulerAngles();
 }
 
 void Spinner::Frame() {
     Vec3 turn = angle * (Time::deltaTime() * speed * (reversed ? -1.0f : 1.0f));
     Transform& t = transform();
-    if (space == Space::Self)
+    if (space == SpinSpace::Self)
         t.Rotate(turn);
     else
         t.SetRotation(Math::Euler(turn) * t.rotation());
 }
 
 void Spinner::Reset() {
-    if (space == Space::Self)
+    if (space == SpinSpace::Self)
         transform().SetLocalEulerAngles(startAngle);
     else
         transform().SetEulerAngles(startAngle);
 }
 
 void Spinner::SetRotation(Vec3 degrees) { transform().SetEulerAngles(degrees); }
-
-}  // namespace Widgets

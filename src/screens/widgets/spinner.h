@@ -1,7 +1,6 @@
 #pragma once
 // Turns its object at a steady rate about its own axes or the world's, and can turn back to where it began: the
-// character on its stand in the character select. It stands in the widgets' namespace because the platform's plain
-// turner already takes the name Spinner; content names it Widgets::Spinner.
+// character on its stand in the character select.
 
 #include <span>
 #include <string_view>
@@ -11,9 +10,8 @@
 #include "platform/scene/codec.h"
 #include "platform/scene/component.h"
 
-namespace Widgets {
-
-enum class Space { Self, World };
+/// Which axes a spinner turns about.
+enum class SpinSpace { Self, World };
 
 class Spinner : public Component {
 public:
@@ -22,7 +20,7 @@ public:
     /// Degrees per second about each axis.
     Vec3 angle{0, 360, 0};
     float speed = 1;
-    Space space = Space::Self;
+    SpinSpace space = SpinSpace::Self;
     /// The Euler angles when it started, in `space`.
     Vec3 startAngle{0};
     bool reversed = false;
@@ -38,11 +36,9 @@ public:
     void Frame() override;
 };
 
-}  // namespace Widgets
-
 template <>
-struct EnumNames<Widgets::Space> {
-    static constexpr std::pair<std::string_view, Widgets::Space> list[] = {{"self", Widgets::Space::Self},
-                                                                           {"world", Widgets::Space::World}};
-    static constexpr std::span<const std::pair<std::string_view, Widgets::Space>> values{list};
+struct EnumNames<SpinSpace> {
+    static constexpr std::pair<std::string_view, SpinSpace> list[] = {{"self", SpinSpace::Self},
+                                                                      {"world", SpinSpace::World}};
+    static constexpr std::span<const std::pair<std::string_view, SpinSpace>> values{list};
 };

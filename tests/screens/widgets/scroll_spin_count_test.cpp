@@ -71,7 +71,7 @@ TEST_F(MotionTest, ASpinnerTurnsAtItsRateEitherWayAndResetsToWhereItBegan) {
     for (const Case& c : cases) {
         GameObject& stand = GameObject::Create("stand");
         stand.transform().SetLocalEulerAngles(Vec3(0, 10, 0));
-        auto& spinner = Add<Widgets::Spinner>(stand, [&](Widgets::Spinner& s) {
+        auto& spinner = Add<Spinner>(stand, [&](Spinner& s) {
             s.angle = Vec3(0, 90, 0);
             s.speed = 0.5f;
             s.reversed = c.reversed;
@@ -89,9 +89,9 @@ TEST_F(MotionTest, AWorldSpinnerTurnsAboutTheWorldsAxesUnderATurnedParent) {
     GameObject& parent = GameObject::Create("tilted");
     parent.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
     GameObject& child = GameObject::Create("wheel", &parent.transform());
-    Add<Widgets::Spinner>(child, [](Widgets::Spinner& s) {
+    Add<Spinner>(child, [](Spinner& s) {
         s.angle = Vec3(0, 90, 0);
-        s.space = Widgets::Space::World;
+        s.space = SpinSpace::World;
     });
     Vec3 forwardBefore = child.transform().forward();
     Frames(60);
