@@ -105,7 +105,7 @@ public:
 
     OffscreenContext context;
     World world;
-    Renderer renderer{QM_SHADERS};
+    Renderer renderer{std::filesystem::path(QM_SHADERS)};
     std::unique_ptr<OffscreenSurface> surface;
     std::shared_ptr<Texture2D> icons;
     bool interface;
