@@ -27,8 +27,9 @@ constexpr int kMaxPointLights = 8;
 constexpr size_t kPlacementFloats = 12;
 constexpr size_t kDrawsPerFlush = 64;
 
-// Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels.
-constexpr int kShadowSize[] = {1024, 2048};
+// Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels; at level 0
+// the hard shadow's tent of filtered taps keeps its coarser texels from showing as steps.
+constexpr int kShadowSize[] = {768, 2048};
 
 Vec4 Rgb(const Color& c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale, c.a}; }
 
