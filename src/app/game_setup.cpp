@@ -9,7 +9,6 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/audio/audio_mixer_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -64,7 +63,6 @@ void DescribeTypes() {
     TypeOf<TrailRenderer>();
     TypeOf<AudioSource>();
     TypeOf<AudioListener>();
-    TypeOf<AudioMixerControl>();
     Interface::Install();
     Board::DescribeTypes();
     Effects::DescribeTypes();

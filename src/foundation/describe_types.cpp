@@ -31,7 +31,6 @@
 #include "foundation/sound/beat.h"
 #include "foundation/sound/beat_list.h"
 #include "foundation/sound/beat_sequence.h"
-#include "foundation/sound/mixer_holder.h"
 #include "foundation/sound/rhythm_stepper.h"
 #include "foundation/sound/simple_beat_sequence.h"
 #include "foundation/sound/simple_song.h"
@@ -39,6 +38,7 @@
 #include "foundation/sound/sound_effects.h"
 #include "foundation/tween/tween_component.h"
 #include "foundation/tween/tween_sequence_component.h"
+#include "platform/audio/audio_mixer_control.h"
 #include "platform/scene/type.h"
 
 void Foundation::DescribeTypes() {
@@ -94,7 +94,7 @@ void Foundation::DescribeTypes() {
     TypeOf<SoundEffects>();
     TypeOf<ValueChangeWatcher>();
     TypeOf<SoundEffectPlayer>();
-    TypeOf<MixerHolder>();
+    TypeOf<AudioMixerControl>();
     TypeOf<AudioPlayer>();
     TypeOf<SimpleMusicStepper>();
     TypeOf<RhythmPlayer>();

@@ -1,30 +1,10 @@
 #include "foundation/sound/audio_player.h"
 
 #include "foundation/clock/stepper.h"
+#include "foundation/core/x_audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
-
-namespace {
-
-/// Every setting of `from` onto `to`; the clip as well when asked.
-void CopySettings(const AudioSource& from, AudioSource& to, bool includeClip) {
-    if (includeClip) to.clip = from.clip;
-    to.mixerGroup = from.mixerGroup;
-    to.volume = from.volume;
-    to.pitch = from.pitch;
-    to.loop = from.loop;
-    to.mute = from.mute;
-    to.playOnAwake = from.playOnAwake;
-    to.stereoPan = from.stereoPan;
-    to.spatialBlend = from.spatialBlend;
-    to.minDistance = from.minDistance;
-    to.maxDistance = from.maxDistance;
-    to.priority = from.priority;
-    to.ignoreListenerPause = from.ignoreListenerPause;
-}
-
-}  // namespace
 
 void AudioPlayer::Describe(Type<AudioPlayer>& type) {
     type.Base<Component>()
@@ -56,7 +36,7 @@ AudioSource* AudioPlayer::audio2() {
     AudioSource* first = audio();
     // Added with no clip, so that being enabled starts nothing; the settings follow.
     AudioSource& second = gameObject().AddComponent<AudioSource>();
-    if (first) CopySettings(*first, second, true);
+    if (first) XAudio::CopySettings(second, *first, true);
     second.playOnAwake = false;
     second.loop = false;
     if (alternateAudioClip) second.clip = alternateAudioClip;
@@ -128,7 +108,7 @@ void AudioPlayer::Step(float beats) {
 void AudioPlayer::Toggle() {
     AudioSource* current = toggledAudio();
     AudioSource* other = loopToggle ? audio() : audio2();
-    if (current && other) CopySettings(*current, *other, false);
+    if (current && other) XAudio::CopySettings(*other, *current, false);
     loopToggle = !loopToggle;
     if (other) other->Play();
 }

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "foundation/clock/stepper.h"
+#include "foundation/core/x_audio.h"
+#include "foundation/tween/delay.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/random.h"
 #include "platform/scene/world.h"
@@ -71,15 +72,14 @@ void SoundEffects::PlaySound(SoundEffect* sound, Vec3 position, Transform* paren
     if (!sound->mixerGroup.empty()) source.mixerGroup = sound->mixerGroup;
 
     // The release waits for the clip's nominal length on the default clock, in its time; a pause holds it.
-    source.Play();
     ++lent_;
-    Stepper* clock = Stepper::defaultStepper();
-    float length = source.clip->length();
-    float duration = clock ? clock->SecondsToStepperTime(length) : length;
     Ref<SoundEffects> self(this);
-    auto delay = LumoTween::Delay::Make(duration, [self, release] {
-        if (SoundEffects* library = self.get()) library->ReleaseSoundSource(release);
-    });
+    auto delay = XAudio::Play(
+        source,
+        [self, release] {
+            if (SoundEffects* library = self.get()) library->ReleaseSoundSource(release);
+        },
+        0);
     delay->SetDontRemoveOnLoad(true);
     if (sound->singleInstance && !delay->complete) playingSounds[sound->name] = delay;
 }

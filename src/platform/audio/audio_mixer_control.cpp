@@ -10,6 +10,7 @@ void AudioMixerControl::Describe(Type<AudioMixerControl>& type) {
         .Field("parameter", &AudioMixerControl::parameter)
         .Field("transitionSeconds", &AudioMixerControl::transitionSeconds)
         .Property("value", &AudioMixerControl::value, &AudioMixerControl::SetValue)
+        .Property("active", [](const AudioMixerControl& c) { return c.mixer && c.mixer->active(); })
         .Action("TransitionTo", &AudioMixerControl::TransitionTo);
 }
 
