@@ -34,9 +34,8 @@ TEST_F(AnalyticsEvents, SecondEventsFollowTheirFirstNamingTheSameThings) {
     Analytics::LogChallengeComplete("KillChallenge");
     Analytics::LogCharacterUnlocked("Archer");
     Analytics::LogChallengeComplete("DistanceChallenge", "Archer");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"chest_opened", "skin_unlocked", "chest_opened",
-                                                  "challenge_complete", "character_unlocked", "challenge_complete",
-                                                  "character_revealed"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"chest_opened", "skin_unlocked", "chest_opened", "challenge_complete",
+                                                 "character_unlocked", "challenge_complete", "character_revealed"}));
     const AnalyticsEvent& chest = sent[0];
     ASSERT_EQ(chest.values.size(), 3u);
     EXPECT_EQ(chest.values[0], (std::pair<std::string, AnalyticsEvent::Value>{"type", std::string("Vorn")}));
@@ -58,8 +57,8 @@ TEST_F(AnalyticsEvents, ADeathNamesItsKillerAndKeepsTheValueForms) {
     const AnalyticsEvent& death = sent.back();
     std::vector<std::string> keys;
     for (const auto& [key, value] : death.values) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"character", "run_time", "portal", "score", "distance", "gold",
-                                               "chests", "killer", "coins_saved"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"character", "run_time", "portal", "score", "distance", "gold", "chests",
+                                              "killer", "coins_saved"}));
     EXPECT_TRUE(std::holds_alternative<float>(*death.Find("run_time")));
     EXPECT_TRUE(std::holds_alternative<int64_t>(*death.Find("score")));
     EXPECT_TRUE(std::holds_alternative<int32_t>(*death.Find("distance")));

@@ -3,9 +3,9 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
+#include "platform/scene/type.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
-#include "platform/scene/type.h"
 #include "screens/localisation/default_strings.h"
 
 void i18n::LanguageFont::Describe(Type<LanguageFont>& type) {

@@ -121,26 +121,40 @@ bool LocalizationCSVParser::IsSystemLanguageSupported(DeviceLanguage language) {
         case DeviceLanguage::Russian:
         case DeviceLanguage::Spanish:
         case DeviceLanguage::ChineseSimplified:
-        case DeviceLanguage::ChineseTraditional: return true;
-        default: return false;
+        case DeviceLanguage::ChineseTraditional:
+            return true;
+        default:
+            return false;
     }
 }
 
 LocalizationCSVParser::LANGUAGE_KEY LocalizationCSVParser::GetCSVKeyForSystemLanguage(DeviceLanguage language) {
     switch (language) {
         case DeviceLanguage::Chinese:
-        case DeviceLanguage::ChineseSimplified: return LANGUAGE_KEY::CHINESE_SIMPLIFIED;
-        case DeviceLanguage::ChineseTraditional: return LANGUAGE_KEY::CHINESE_TRAD;
-        case DeviceLanguage::English: return LANGUAGE_KEY::ENGLISH;
-        case DeviceLanguage::French: return LANGUAGE_KEY::FRENCH;
-        case DeviceLanguage::German: return LANGUAGE_KEY::GERMAN;
-        case DeviceLanguage::Indonesian: return LANGUAGE_KEY::INDO;
-        case DeviceLanguage::Italian: return LANGUAGE_KEY::ITALIAN;
-        case DeviceLanguage::Japanese: return LANGUAGE_KEY::JAPANESE;
-        case DeviceLanguage::Korean: return LANGUAGE_KEY::KOREAN;
-        case DeviceLanguage::Portuguese: return LANGUAGE_KEY::PORT_BRA;
-        case DeviceLanguage::Russian: return LANGUAGE_KEY::RUSSIAN;
-        case DeviceLanguage::Spanish: return LANGUAGE_KEY::SPANISH_MEX;
+        case DeviceLanguage::ChineseSimplified:
+            return LANGUAGE_KEY::CHINESE_SIMPLIFIED;
+        case DeviceLanguage::ChineseTraditional:
+            return LANGUAGE_KEY::CHINESE_TRAD;
+        case DeviceLanguage::English:
+            return LANGUAGE_KEY::ENGLISH;
+        case DeviceLanguage::French:
+            return LANGUAGE_KEY::FRENCH;
+        case DeviceLanguage::German:
+            return LANGUAGE_KEY::GERMAN;
+        case DeviceLanguage::Indonesian:
+            return LANGUAGE_KEY::INDO;
+        case DeviceLanguage::Italian:
+            return LANGUAGE_KEY::ITALIAN;
+        case DeviceLanguage::Japanese:
+            return LANGUAGE_KEY::JAPANESE;
+        case DeviceLanguage::Korean:
+            return LANGUAGE_KEY::KOREAN;
+        case DeviceLanguage::Portuguese:
+            return LANGUAGE_KEY::PORT_BRA;
+        case DeviceLanguage::Russian:
+            return LANGUAGE_KEY::RUSSIAN;
+        case DeviceLanguage::Spanish:
+            return LANGUAGE_KEY::SPANISH_MEX;
         default:
             Log::Warning("[LocalizationCSVParser] GetCSVKeyForSystemLanguage unknown SystemLanguage: " +
                          DeviceLanguages::Name(language));

@@ -7,7 +7,9 @@
 #include "screens/localisation/i18n.h"
 
 void FontLocalizer::Describe(Type<FontLocalizer>& type) {
-    type.Base<Component>().Field("text", &FontLocalizer::text).Action("OnLanguageChange", &FontLocalizer::OnLanguageChange);
+    type.Base<Component>()
+        .Field("text", &FontLocalizer::text)
+        .Action("OnLanguageChange", &FontLocalizer::OnLanguageChange);
 }
 
 void FontLocalizer::Created() {

@@ -73,8 +73,7 @@ std::string TextFormat::Show(const TextParam& param) {
         param.value);
 }
 
-std::optional<std::string> TextFormat::Format(std::string_view pattern, const TextParams& params,
-                                              std::string* error) {
+std::optional<std::string> TextFormat::Format(std::string_view pattern, const TextParams& params, std::string* error) {
     auto fail = [&](size_t at, const std::string& why) -> std::optional<std::string> {
         if (error) *error = fmt::format("{} at character {}", why, at);
         return std::nullopt;

@@ -77,7 +77,7 @@ TEST_F(Cards, QueuedCardsAreShownInTheirOrderEachAfterThePreviousClosesThenThePa
         world.Frame(1 / 60.0f);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"first shown", "first closed", "second shown", "second closed",
-                                                 "third shown", "third closed", "fourth shown", "fourth closed"}));
+                                                "third shown", "third closed", "fourth shown", "fourth closed"}));
     EXPECT_TRUE(shown());  // fading out
     EXPECT_FALSE(group->interactable);
     Frames(1);

@@ -22,7 +22,8 @@ protected:
                 << "key,English,Note,zh,zht,French,ru,es,Japanese,ko,pt,de,it,id\n"
                    "hello,Hello,,,,Bonjour,,,konnichiwa,,,,,\"\"\n"
                    "only_english,Only English,,,,,,,,,,,,\"\"\n"
-                   "challenge_time_remaining_format,Time {0:00}:{1:00}:{2:00},,,,Temps {0:00}:{1:00}:{2:00},,,,,,,,\"\"\n"
+                   "challenge_time_remaining_format,Time {0:00}:{1:00}:{2:00},,,,Temps "
+                   "{0:00}:{1:00}:{2:00},,,,,,,,\"\"\n"
                    "bad_translation,Gold {0},,,,Or {1},,,,,,,,\"\"\n";
             Resources::AddRoot(dir);
             return dir;
