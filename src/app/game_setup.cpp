@@ -31,7 +31,10 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/interface_drawing.h"
+#include "screens/cards/describe_types.h"
+#include "screens/localisation/describe_types.h"
 #include "screens/widgets/describe_types.h"
+#include "services/describe_types.h"
 
 namespace GameSetup {
 
@@ -67,6 +70,9 @@ void DescribeTypes() {
     Board::DescribeTypes();
     Effects::DescribeTypes();
     Widgets::DescribeTypes();
+    Localisation::DescribeTypes();
+    Services::DescribeTypes();
+    Cards::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
