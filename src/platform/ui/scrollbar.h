@@ -40,12 +40,8 @@ private:
     void Set(float wanted, bool notify);
     void ShowValue();
     void Follow(const PointerEventData& data);
-    int axis() const {
-        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    }
+    int axis() const { return AxisOf(direction); }
+    bool reversed() const { return IsReversed(direction); }
 
     /// Where the pointer took the handle, from the handle's start, in track units.
     float grab_ = 0;

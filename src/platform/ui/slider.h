@@ -14,6 +14,15 @@ class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+/// The axis a direction runs along: 0 for x, 1 for y.
+inline int AxisOf(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
+}
+/// Whether a direction runs against its axis.
+inline bool IsReversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+
 template <>
 struct EnumNames<SliderDirection> {
     static constexpr std::pair<std::string_view, SliderDirection> list[] = {
@@ -58,12 +67,8 @@ private:
     void ShowValue();
     /// Moves the value to the pointer.
     void Follow(const PointerEventData& data);
-    int axis() const {
-        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    }
+    int axis() const { return AxisOf(direction); }
+    bool reversed() const { return IsReversed(direction); }
     /// The rectangle that the value spans: the handle's parent, else the fill's parent.
     RectTransform* track() const;
 
