@@ -32,13 +32,7 @@ protected:
     }
 
     void Board() {
-        SceneLighting& air = GameObject::Create("air").AddComponent<SceneLighting>();
-        air.fogColor = {0.78f, 0.90f, 0.86f, 1};
-        air.fogStart = 30;
-        air.fogEnd = 72;
-        Light& sun = Sun({52, 125, 0});
-        sun.color = {1.0f, 0.90f, 0.74f, 1};
-        sun.intensity = 0.85f;
+        WarmDay();
         std::vector<CombineInstance> cells;
         for (int row = -4; row < 24; ++row)
             for (int column = -1; column <= 1; ++column) {

@@ -53,6 +53,18 @@ protected:
         return sun;
     }
 
+    /// The look scenes' air: a pale green fog from 30 to 72 units and a warm sun from the south-east.
+    Light& WarmDay() {
+        SceneLighting& air = GameObject::Create("air").AddComponent<SceneLighting>();
+        air.fogColor = {0.78f, 0.90f, 0.86f, 1};
+        air.fogStart = 30;
+        air.fogEnd = 72;
+        Light& sun = Sun({52, 125, 0});
+        sun.color = {1.0f, 0.90f, 0.74f, 1};
+        sun.intensity = 0.85f;
+        return sun;
+    }
+
     Camera& LookFrom(const Vec3& position, const Vec3& target) {
         GameObject& object = GameObject::Create("camera");
         object.SetTag("MainCamera");
