@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "bake/bake_error.h"
@@ -27,7 +28,6 @@
 namespace Bake {
 namespace {
 
-constexpr int kView = 168;                      // pixels of one view
 constexpr int kGap = 6;                         // between views and cells
 constexpr int kLabel = 22;                      // height of a cell's label
 constexpr int kScreenW = 1280, kScreenH = 720;  // the game's screen, for the game camera's views
@@ -41,6 +41,8 @@ struct Loaded {
     std::vector<std::shared_ptr<Mesh>> poses;
     std::vector<std::shared_ptr<Texture2D>> skins;
     float height = 1;  ///< the tallest pose, world units
+    float extent = 1;  ///< the largest pose along any axis, world units
+    int view = 168;    ///< pixels of one of its views
 };
 
 Loaded Load(const SheetOptions& options, const std::string& name) {
@@ -55,9 +57,12 @@ Loaded Load(const SheetOptions& options, const std::string& name) {
         PosedModel posed = PoseModel(model, pose.name);
         auto mesh = std::make_shared<Mesh>();
         MeshModel(posed, model.voxelSize, static_cast<int>(model.palette.size())).CopyTo(*mesh);
-        loaded.height = std::max({loaded.height, mesh->bounds().size().y, mesh->bounds().size().z});
+        const Vec3 size = mesh->bounds().size();
+        loaded.height = std::max({loaded.height, size.y, size.z});
+        loaded.extent = std::max({loaded.extent, size.x, size.y, size.z});
         loaded.poses.push_back(mesh);
     }
+    loaded.view = SheetViewPixels(loaded.extent);
     for (const std::string& skin : model.SkinNames()) {
         auto palette = PaintModelPalette(model, skin);
         palette->wrapMode = TextureWrap::Clamp;
@@ -95,6 +100,13 @@ void Board(std::shared_ptr<Mesh> box) {
 
 }  // namespace
 
+int SheetViewPixels(float extent) {
+    // The game's camera stands 21.9 units from the model with 36 degrees of field over 720 rows: 50.5 pixels a unit.
+    const float pixelsPerUnit = (kScreenH * 0.5f) / std::tan(18 * Math::Deg2Rad) / std::hypot(18.0f, 12.5f);
+    const int fit = static_cast<int>(std::ceil(extent * pixelsPerUnit * 1.2f)) + 24;
+    return std::clamp((fit + 7) / 8 * 8, kSheetView, kScreenH);
+}
+
 void DrawContactSheet(const SheetOptions& options) {
     std::vector<Loaded> models;
     for (const std::string& name : options.models) models.push_back(Load(options, name));
@@ -130,24 +142,26 @@ void DrawContactSheet(const SheetOptions& options) {
     camera.clearFlags = CameraClear::Color;
     camera.backgroundColor = {0.80f, 0.86f, 0.94f, 1};
 
-    OffscreenSurface front(kView * 2, kView * 2);
+    std::map<int, OffscreenSurface> fronts;  // by view size, each drawn at twice its size and halved
     OffscreenSurface screen(kScreenW, kScreenH);
 
     // The front view: straight on, a little from above, aimed at the pose's middle; every pose of a model at one
     // scale, so that they compare.
-    auto drawFront = [&](float height, const Bounds& pose) {
+    auto drawFront = [&](float extent, int pixels, const Bounds& pose) {
         const float fov = 28;
         const Vec3 target{0, pose.center.y, pose.center.z};
-        const float distance = (height * 0.62f) / std::tan(fov * 0.5f * Math::Deg2Rad) + 1.0f;
+        const float distance = (extent * 0.62f) / std::tan(fov * 0.5f * Math::Deg2Rad) + 1.0f;
+        auto front = fronts.find(pixels);
+        if (front == fronts.end()) front = fronts.try_emplace(pixels, pixels * 2, pixels * 2).first;
         camera.fieldOfView = fov;
         cameraObject.transform().SetPosition(target + Vec3(0, distance * 0.17f, distance));
         cameraObject.transform().LookAt(target);
         sunObject.transform().SetEulerAngles({48, 200, 0});
-        renderer.Render(front.surface());
+        renderer.Render(front->second.surface());
         Image big = renderer.ReadPixels();
-        Image small(kView, kView);
-        for (int y = 0; y < kView; ++y)
-            for (int x = 0; x < kView; ++x) {
+        Image small(pixels, pixels);
+        for (int y = 0; y < pixels; ++y)
+            for (int x = 0; x < pixels; ++x) {
                 int r = 0, g = 0, b = 0;
                 for (int k = 0; k < 4; ++k) {
                     Color32 c = big.at(x * 2 + k % 2, y * 2 + k / 2);
@@ -160,7 +174,7 @@ void DrawContactSheet(const SheetOptions& options) {
     };
     // The game's camera: 18 up and 12.5 behind, pitched down 41 degrees, 36 degrees of vertical field; the view is
     // cut from a whole 1280 x 720 screen around the model, so it has the size it has in play.
-    auto drawGame = [&](float height) {
+    auto drawGame = [&](float height, int pixels) {
         const float pitch = 41 * Math::Deg2Rad;
         camera.fieldOfView = 36;
         cameraObject.transform().SetPositionAndRotation({0, 18, -12.5f},
@@ -170,21 +184,22 @@ void DrawContactSheet(const SheetOptions& options) {
         Image full = renderer.ReadPixels();
         Vec3 at = camera.WorldToScreenPoint({0, height * 0.5f, 0});
         int cx = static_cast<int>(at.x), cy = kScreenH - 1 - static_cast<int>(at.y);
-        Image view(kView, kView);
-        Blit(view, full, 0, 0, cx - kView / 2, cy - kView / 2, kView, kView);
+        // A big model's cut keeps inside the screen: past its bottom edge there is nothing to see.
+        cy = std::min(cy, kScreenH - pixels / 2);
+        Image view(pixels, pixels);
+        Blit(view, full, 0, 0, cx - pixels / 2, cy - pixels / 2, pixels, pixels);
         return view;
     };
 
     // Layout: per model a title, then a row per skin, a cell per pose holding three views.
-    const int cellW = 3 * kView + 2 * kGap, cellH = kLabel + kView;
-    int columns = 1, rows = 0;
-    for (const Loaded& m : models) {
-        columns = std::max(columns, static_cast<int>(m.poses.size()));
-        rows += static_cast<int>(m.skins.size());
-    }
+    auto cellW = [](const Loaded& m) { return 3 * m.view + 2 * kGap; };
+    auto cellH = [](const Loaded& m) { return kLabel + m.view; };
     const int title = 30;
-    const int width = kGap + columns * (cellW + 3 * kGap);
-    const int height = 40 + static_cast<int>(models.size()) * title + rows * (cellH + kGap) + kGap;
+    int width = 0, height = 40 + kGap;
+    for (const Loaded& m : models) {
+        width = std::max(width, kGap + static_cast<int>(m.poses.size()) * (cellW(m) + 3 * kGap));
+        height += title + static_cast<int>(m.skins.size()) * (cellH(m) + kGap);
+    }
     Image sheet(width, height, kSheet);
     DrawLabel(sheet, kGap * 2, 12, "FRONT  -  GAME CAMERA FROM BEHIND  -  GAME CAMERA TURNED TO FACE IT", kDim, 2);
 
@@ -197,15 +212,16 @@ void DrawContactSheet(const SheetOptions& options) {
             subjectRenderer.material().mainTexture = m.skins[s];
             for (size_t p = 0; p < m.poses.size(); ++p) {
                 subject.GetComponent<MeshFilter>()->mesh = m.poses[p];
-                const int x = kGap + static_cast<int>(p) * (cellW + 3 * kGap);
+                const int x = kGap + static_cast<int>(p) * (cellW(m) + 3 * kGap);
+                const int pixels = m.view;
                 DrawLabel(sheet, x + 2, y + 4, m.source.poses[p].name + " / " + skins[s], kText, 2);
                 subject.transform().SetEulerAngles({0, 0, 0});
-                Blit(sheet, drawFront(m.height, m.poses[p]->bounds()), x, y + kLabel);
-                Blit(sheet, drawGame(m.height), x + kView + kGap, y + kLabel);
+                Blit(sheet, drawFront(m.extent, pixels, m.poses[p]->bounds()), x, y + kLabel);
+                Blit(sheet, drawGame(m.height, pixels), x + pixels + kGap, y + kLabel);
                 subject.transform().SetEulerAngles({0, 180, 0});
-                Blit(sheet, drawGame(m.height), x + 2 * (kView + kGap), y + kLabel);
+                Blit(sheet, drawGame(m.height, pixels), x + 2 * (pixels + kGap), y + kLabel);
             }
-            y += cellH + kGap;
+            y += cellH(m) + kGap;
         }
     }
     Quality::SetLevel(0);
