@@ -2,21 +2,30 @@
 
 #include "foundation/clock/delay_behaviour.h"
 #include "foundation/clock/lifetime.h"
+#include "foundation/clock/particle_stepper.h"
+#include "foundation/clock/pitch_from_time_scale.h"
 #include "foundation/clock/realtime_stepper.h"
 #include "foundation/clock/stepper.h"
 #include "foundation/clock/time_dilation.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/clock/timed_component.h"
+#include "foundation/core/app.h"
 #include "foundation/core/base_scene.h"
 #include "foundation/core/behavior2.h"
+#include "foundation/core/camera_2d.h"
 #include "foundation/core/clamp_position.h"
 #include "foundation/core/clamp_velocity.h"
+#include "foundation/core/contact_lists.h"
 #include "foundation/core/dont_destroy_on_load.h"
+#include "foundation/core/dont_go_through_things.h"
+#include "foundation/core/event_relays.h"
+#include "foundation/core/follow_mouse.h"
 #include "foundation/core/follow_multi.h"
 #include "foundation/core/game_object_pool.h"
 #include "foundation/core/index.h"
 #include "foundation/core/look_at.h"
 #include "foundation/core/number_range.h"
+#include "foundation/core/ray_checks.h"
 #include "foundation/tween/tween_component.h"
 #include "foundation/tween/tween_sequence_component.h"
 #include "platform/scene/type.h"
@@ -28,12 +37,26 @@ void Foundation::DescribeTypes() {
     TypeOf<class DontDestroyOnLoad>();
     TypeOf<GameObjectPool>();
     TypeOf<BaseScene>();
+    TypeOf<App>();
     TypeOf<Behavior2>();
     TypeOf<FollowMulti>();
     TypeOf<LookAt>();
     TypeOf<LookAt2d>();
     TypeOf<ClampPosition>();
     TypeOf<ClampVelocity>();
+    TypeOf<ClampVelocity2d>();
+    TypeOf<FollowMouse>();
+    TypeOf<Camera2D>();
+    TypeOf<RayCheck>();
+    TypeOf<RayCheck2d>();
+    TypeOf<CircleCheck2d>();
+    TypeOf<ColliderList>();
+    TypeOf<TriggerList>();
+    TypeOf<TriggerEventProvider>();
+    TypeOf<CollisionEvents>();
+    TypeOf<OnDestroyProvider>();
+    TypeOf<ActiveStateProvider>();
+    TypeOf<DontGoThroughThings>();
     TypeOf<Stepper>();
     TypeOf<RealtimeStepper>();
     TypeOf<TimeManager>();
@@ -41,11 +64,17 @@ void Foundation::DescribeTypes() {
     TypeOf<DelayBehaviour>();
     TypeOf<Lifetime>();
     TypeOf<TimedComponent>();
+    TypeOf<PitchFromTimeScale>();
+    TypeOf<ParticleStepper>();
     TypeOf<LumoTween::MoveTo>();
     TypeOf<LumoTween::MoveFrom>();
     TypeOf<LumoTween::MoveFromTo>();
     TypeOf<LumoTween::MoveBy>();
     TypeOf<LumoTween::RotateBy>();
     TypeOf<LumoTween::ScaleFromTo>();
+    TypeOf<LumoTween::ColorTo>();
+    TypeOf<LumoTween::ColorFrom>();
+    TypeOf<ColorFromTo>();
+    TypeOf<LumoTween::VolumeTo>();
     TypeOf<LumoTween::TweenSequenceComponent>();
 }

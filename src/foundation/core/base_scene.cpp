@@ -22,6 +22,9 @@ void BaseScene::SetCurrentScene(Scene scene) {
 
 void BaseScene::SceneWaking() {
     if (appPrefab && !app) app = &Content::Instantiate(*appPrefab);
-    if (singletonsPrefab && !singletons) singletons = &Content::Instantiate(*singletonsPrefab);
+    if (singletonsPrefab && !singletons) {
+        singletons = &Content::Instantiate(*singletonsPrefab);
+        if (upgradeSave) upgradeSave();
+    }
     onAwake.Raise();
 }

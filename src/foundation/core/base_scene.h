@@ -1,10 +1,12 @@
 #pragma once
 // The base of the one scene controller of every scene. Its shared start-up step runs before any other component of
 // the scene is created: it makes the application object and the singletons object (which carries the global
-// managers) from their templates when none is alive, then raises `onAwake`, on which the default clock drops the old
+// managers) from their templates when none is alive, runs the one-time upgrade of older saves right after making the
+// singletons object, then raises `onAwake`, on which the default clock drops the old
 // scene's tweens and timers. The controller's own Created runs after every other component's, so it can wire them.
 // It also keeps the record of the current and the previous scene.
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,10 @@ public:
 
     /// Raised at the end of every start-up step.
     static Event<> onAwake;
+    /// The upgrade of older saves, run only by a start-up step that has just made the singletons object. The keeper of
+    /// the saved game installs it when the game starts (asking for the save creates the keeper, which reads the saved
+    /// game); while none is installed there is nothing to upgrade.
+    static inline std::function<void()> upgradeSave;
 
     static Scene currentScene() { return current_; }
     /// Moves the old value to previousScene, then stores the new one.

@@ -17,3 +17,20 @@ void ClampVelocity::PhysicsStep() {
     float speed = glm::length(velocity);
     if (speed > maxVelocity) b->SetVelocity(velocity * (maxVelocity / speed));
 }
+
+void ClampVelocity2d::Describe(Type<ClampVelocity2d>& type) {
+    type.Base<Component>().Field("maxVelocity", &ClampVelocity2d::maxVelocity);
+}
+
+void ClampVelocity2d::Created() { body = GetComponent<Rigidbody>(); }
+
+void ClampVelocity2d::PhysicsStep() {
+    Rigidbody* b = body.get();
+    if (!b || b->isKinematic) return;
+    Vec3 velocity = b->velocity();
+    float speed = glm::length(Vec2{velocity.x, velocity.y});
+    if (speed > maxVelocity) {
+        float factor = maxVelocity / speed;
+        b->SetVelocity({velocity.x * factor, velocity.y * factor, velocity.z});
+    }
+}

@@ -73,4 +73,34 @@ TweenPtr ScaleFromTo::createTween(float seconds, Ease curve, Action then) {
                                          false, true);
 }
 
+void ColorTo::Describe(Type<ColorTo>& type) {
+    type.Base<TweenComponent>().Field("toColor", &ColorTo::toColor).Field("shaderColor", &ColorTo::shaderColor);
+}
+TweenPtr ColorTo::createTween(float seconds, Ease curve, Action then) {
+    return XGameObjectTween::colorTo(gameObject(), toColor, seconds, curve, std::move(then), shaderColor, true);
+}
+
+void ColorFrom::Describe(Type<ColorFrom>& type) {
+    type.Base<TweenComponent>().Field("fromColor", &ColorFrom::fromColor).Field("shaderColor", &ColorFrom::shaderColor);
+}
+TweenPtr ColorFrom::createTween(float seconds, Ease curve, Action then) {
+    return XGameObjectTween::colorFrom(gameObject(), fromColor, seconds, curve, std::move(then), shaderColor, true);
+}
+
+void VolumeTo::Describe(Type<VolumeTo>& type) { type.Base<TweenComponent>().Field("toVolume", &VolumeTo::toVolume); }
+TweenPtr VolumeTo::createTween(float seconds, Ease curve, Action then) {
+    return XGameObjectTween::volumeTo(gameObject(), toVolume, seconds, curve, std::move(then), true);
+}
+
 }  // namespace LumoTween
+
+void ColorFromTo::Describe(Type<ColorFromTo>& type) {
+    type.Base<LumoTween::TweenComponent>()
+        .Field("fromColor", &ColorFromTo::fromColor)
+        .Field("toColor", &ColorFromTo::toColor)
+        .Field("shaderColor", &ColorFromTo::shaderColor);
+}
+LumoTween::TweenPtr ColorFromTo::createTween(float seconds, Ease curve, Action then) {
+    return LumoTween::XGameObjectTween::colorFromTo(gameObject(), fromColor, toColor, seconds, curve, std::move(then),
+                                                    shaderColor, true);
+}

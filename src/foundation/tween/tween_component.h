@@ -1,8 +1,11 @@
 #pragma once
-// Tweens that content attaches to objects, so that a move, turn or scale plays without code. Each kind builds its
+// Tweens that content attaches to objects, so that a move, turn, scale, colour change or volume fade plays without
+// code. Each kind builds its
 // tween from its fields whenever it is enabled, runs it on the default clock and removes itself (not its object)
 // when the tween completes. Disabling stops the tween silently; enabling again starts a fresh one from where the
 // object is then.
+
+#include <string>
 
 #include "foundation/tween/tween.h"
 #include "platform/core/math.h"
@@ -97,4 +100,48 @@ protected:
     TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
 };
 
+/// A colour of the renderer's own material, named by `shaderColor`, from its value at enabling.
+class ColorTo : public TweenComponent {
+public:
+    static void Describe(Type<ColorTo>& type);
+    Color toColor{0, 0, 0, 0};
+    std::string shaderColor = "_Color";
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+/// To the material colour's value at enabling.
+class ColorFrom : public TweenComponent {
+public:
+    static void Describe(Type<ColorFrom>& type);
+    Color fromColor{0, 0, 0, 0};
+    std::string shaderColor = "_Color";
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
+/// The volume of the object's audio source, from its value at enabling.
+class VolumeTo : public TweenComponent {
+public:
+    static void Describe(Type<VolumeTo>& type);
+    float toVolume = 0;
+
+protected:
+    TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};
+
 }  // namespace LumoTween
+
+/// The one colour tween component that content names without the tween library's prefix.
+class ColorFromTo : public LumoTween::TweenComponent {
+public:
+    static void Describe(Type<ColorFromTo>& type);
+    Color fromColor{0, 0, 0, 0};
+    Color toColor{0, 0, 0, 0};
+    std::string shaderColor = "_Color";
+
+protected:
+    LumoTween::TweenPtr createTween(float duration, Ease ease, Action onComplete) override;
+};

@@ -1,5 +1,8 @@
 #include "foundation/tween/x_game_object_tween.h"
 
+#include "foundation/tween/x_audio_tween.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/drawable.h"
 #include "platform/scene/game_object.h"
 
 namespace LumoTween::XGameObjectTween {
@@ -101,6 +104,52 @@ TweenPtr scaleTo(GameObject& go, const Vec3& toScale, float duration, Ease ease,
                  bool ignoreY, bool autoStep) {
     return scaleFromTo(go, go.transform().localScale(), toScale, duration, ease, std::move(onComplete), ignoreX,
                        ignoreY, autoStep);
+}
+
+TweenPtr colorFromTo(GameObject& go, const Color& fromColor, const Color& toColor, float duration, Ease ease,
+                     Action onComplete, const std::string& shaderColor, bool autoStep) {
+    auto setter = [target = Ref<GameObject>(&go), shaderColor](const Color& c) {
+        GameObject* o = target.get();
+        if (!o) return;
+        if (Drawable* renderer = o->GetComponent<Drawable>()) renderer->material().SetColor(shaderColor, c);
+    };
+    auto updater = std::make_shared<ColorValueUpdater>(fromColor, toColor, std::move(setter));
+    return Tween::Make(std::move(updater), duration, ease, std::move(onComplete), autoStep);
+}
+
+namespace {
+Color MaterialColor(GameObject& go, const std::string& shaderColor) {
+    Drawable* renderer = go.GetComponent<Drawable>();
+    return renderer ? renderer->material().GetColor(shaderColor) : Color{1, 1, 1, 1};
+}
+}  // namespace
+
+TweenPtr colorTo(GameObject& go, const Color& toColor, float duration, Ease ease, Action onComplete,
+                 const std::string& shaderColor, bool autoStep) {
+    return colorFromTo(go, MaterialColor(go, shaderColor), toColor, duration, ease, std::move(onComplete), shaderColor,
+                       autoStep);
+}
+
+TweenPtr colorFrom(GameObject& go, const Color& fromColor, float duration, Ease ease, Action onComplete,
+                   const std::string& shaderColor, bool autoStep) {
+    return colorFromTo(go, fromColor, MaterialColor(go, shaderColor), duration, ease, std::move(onComplete),
+                       shaderColor, autoStep);
+}
+
+TweenPtr volumeFromTo(GameObject& go, float fromVolume, float toVolume, float duration, Ease ease, Action onComplete,
+                      bool autoStep) {
+    return XAudioTween::volumeFromTo(*go.GetComponent<AudioSource>(), fromVolume, toVolume, duration, ease,
+                                     std::move(onComplete), autoStep);
+}
+
+TweenPtr volumeFrom(GameObject& go, float fromVolume, float duration, Ease ease, Action onComplete, bool autoStep) {
+    return XAudioTween::volumeFrom(*go.GetComponent<AudioSource>(), fromVolume, duration, ease, std::move(onComplete),
+                                   autoStep);
+}
+
+TweenPtr volumeTo(GameObject& go, float toVolume, float duration, Ease ease, Action onComplete, bool autoStep) {
+    return XAudioTween::volumeTo(*go.GetComponent<AudioSource>(), toVolume, duration, ease, std::move(onComplete),
+                                 autoStep);
 }
 
 }  // namespace LumoTween::XGameObjectTween

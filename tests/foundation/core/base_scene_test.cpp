@@ -49,17 +49,22 @@ objects:
             ++awakes;
             managerAtAwake = SceneStartRegistry::instanceExists();
         });
+        BaseScene::upgradeSave = [this] {
+            ++upgrades;
+            managerAtUpgrade = SceneStartRegistry::instanceExists();
+        };
     }
     void TearDown() override {
         BaseScene::onAwake.Remove(awakeHandler);
+        BaseScene::upgradeSave = {};
         Content::SetReader({});
     }
 
     World world;
     std::map<std::string, std::string> docs;
     uint64_t awakeHandler = 0;
-    int awakes = 0;
-    bool managerAtAwake = false;
+    int awakes = 0, upgrades = 0;
+    bool managerAtAwake = false, managerAtUpgrade = false;
 };
 
 TEST_F(SceneStarts, GlobalObjectsAreMadeOnceAndTheOldScenesTweensEndWithIt) {
@@ -70,6 +75,8 @@ TEST_F(SceneStarts, GlobalObjectsAreMadeOnceAndTheOldScenesTweensEndWithIt) {
     EXPECT_EQ(BaseScene::singletons->scene(), &world.persistentScene());
     EXPECT_TRUE(managerAtAwake) << "the managers registered before the scene was announced";
     EXPECT_EQ(awakes, 1);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_TRUE(managerAtUpgrade) << "the save is upgraded once the managers are there";
     Stepper* clock = Stepper::defaultStepper();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->count(), 1) << "the first scene's mover";
@@ -85,6 +92,7 @@ TEST_F(SceneStarts, GlobalObjectsAreMadeOnceAndTheOldScenesTweensEndWithIt) {
     world.LoadScene("second");
     world.Frame(0.01f);
     EXPECT_EQ(awakes, 2);
+    EXPECT_EQ(upgrades, 1) << "only a step that made the singletons object upgrades the save";
     EXPECT_EQ(BaseScene::app, app) << "alive, so not made again";
     EXPECT_EQ(BaseScene::singletons, singletons);
     EXPECT_EQ(clock->count(), 2) << "the old mover is gone; the lasting tween and the new scene's mover stay";

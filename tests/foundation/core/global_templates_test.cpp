@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/clock/realtime_stepper.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/core/app.h"
+#include "foundation/describe_types.h"
+#include "platform/scene/content.h"
+#include "platform/scene/world.h"
+#include "platform/storage/log_capture.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_DATA) / ".." / ".." / "assets";
+
+std::optional<std::string> ReadAsset(const std::string& path) {
+    std::ifstream file(kAssets / path);
+    if (!file) {
+        // The sound's clocks and mixer are content of their own; where they are missing, the rest still builds.
+        if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(GlobalTemplates, TheStartSceneMakesTheApplicationAndTheLastingManagers) {
+    Foundation::DescribeTypes();
+    World world;
+    Content::SetReader(ReadAsset);
+    Content::Install(world);
+    LogCapture log;
+    world.SetBuildList({"empty"});
+    world.LoadScene(0);
+    world.Frame(0.02f);
+    ASSERT_TRUE(App::instanceExists());
+    EXPECT_EQ(App::instance()->gameObject().scene(), &world.persistentScene());
+    ASSERT_TRUE(TimeManager::instanceExists());
+    Stepper* own = TimeManager::instance()->stepper();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->ignoreGlobalTimescale);
+    EXPECT_EQ(own->gameObject().scene(), &world.persistentScene()) << "plain clocks only on the lasting object";
+    RealtimeStepper* realtime = RealtimeStepper::instance();
+    ASSERT_NE(realtime, nullptr);
+    EXPECT_EQ(realtime->gameObject().transform().parent(), &BaseScene::singletons->transform())
+        << "the template's clock, not one made on demand";
+    EXPECT_FALSE(log.Has(LogKind::Info, {"An instance of RealtimeStepper is needed"}));
+    EXPECT_EQ(log.Count(LogKind::Error), 0);
+
+    Ref<GameObject> app = BaseScene::app;
+    world.LoadScene(0);
+    world.Frame(0.02f);
+    EXPECT_EQ(BaseScene::app, app) << "made once";
+    Content::SetReader({});
+}
+
+}  // namespace
