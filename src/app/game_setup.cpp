@@ -29,6 +29,8 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/interface_drawing.h"
+#include "progression/describe_types.h"
+#include "run/describe_types.h"
 
 namespace GameSetup {
 
@@ -61,6 +63,8 @@ void DescribeTypes() {
     TypeOf<AudioListener>();
     Interface::Install();
     Board::DescribeTypes();
+    Run::DescribeTypes();
+    Progression::DescribeTypes();
 }
 
 std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
