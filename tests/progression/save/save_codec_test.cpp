@@ -6,7 +6,7 @@
 
 #include "platform/storage/object_graph.h"
 #include "progression/challenges/challenge_kinds.h"
-#include "sample_saves.h"
+#include "progression/save/sample_saves.h"
 
 namespace {
 

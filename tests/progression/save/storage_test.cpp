@@ -10,9 +10,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/log_capture.h"
 #include "platform/storage/settings.h"
+#include "progression/save/sample_saves.h"
 #include "progression/save/save_codec.h"
 #include "progression/save/save_meta.h"
-#include "sample_saves.h"
 
 namespace {
 
