@@ -124,9 +124,10 @@ bool Storage::WriteBytes(const std::vector<std::uint8_t>& bytes) {
 
 void Storage::ReportWriteFailure(const std::string& reason) {
     Log::Error("[Storage] error writing local save: " + reason);
-    if (errorShown_) return;
+    // Counted as shown only once a card panel has shown it: a failure before the panel exists is told later.
+    if (errorShown_ || !showError) return;
     errorShown_ = true;
-    if (showError) showError("notification_error_writing_save");
+    showError("notification_error_writing_save");
 }
 
 void Storage::Reset() {
