@@ -17,6 +17,8 @@ namespace {
 const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_DATA) / ".." / ".." / "assets";
 
 std::optional<std::string> ReadAsset(const std::string& path) {
+    // The saver stands on a floor above this test's; its object stays, empty.
+    if (path == "templates/app/singletons_save.yaml") return "name: save\n";
     std::ifstream file(kAssets / path);
     if (!file) {
         // The sound's clocks and mixer are content of their own; where they are missing, the rest still builds.
