@@ -306,3 +306,32 @@ TEST(Storage, ALocalStateWithAdsRemovedStaysAgainstACloudStateWithMoreGold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Storage, AConflictInTheSlotKeepsTheVersionWithTheBetterSummary) {
+    TwoDevices devices;
+    LogCapture log;
+    Storage a(devices.a.path, &devices.serviceA), b(devices.b.path, &devices.serviceB);
+    // Both open the empty slot, so both hold a handle of the same version.
+    a.RestoreFromCloud();
+    b.RestoreFromCloud();
+    TwoDevices::Deliver();
+    a.save().Deposit(4000, true, false);
+    a.Write();
+    TwoDevices::Deliver();
+    b.save().Deposit(10, true, false);
+    b.Write();  // from the overtaken handle: kept as the conflicting version
+    TwoDevices::Deliver();
+    auto head = Files::ReadText(devices.service.path / "players" / "player" / "slots" / Storage::CURRENT_SAVE_NAME() /
+                                "head.yaml");
+    ASSERT_TRUE(head);
+    EXPECT_NE(head->find("conflict"), std::string::npos) << *head;
+
+    b.RestoreFromCloud();
+    TwoDevices::Deliver();
+    EXPECT_EQ(b.save().lifetimeCurrencyCollected, 6000) << "the better of the two versions was kept and read";
+    EXPECT_EQ(devices.SlotState(devices.serviceA)->lifetimeCurrencyCollected, 6000);
+}
+
+}  // namespace
