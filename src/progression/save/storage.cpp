@@ -1,5 +1,7 @@
 #include "progression/save/storage.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,15 +76,23 @@ void Storage::ReadAtFirstUse() {
     }
 }
 
+/// Moves `from` to `to` unless something is there already: a rename that never replaces, or, where the file system
+/// cannot do that, a hard link and the removal of the old name. False with errno set when it did not move.
+static bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) != 0)
+        Log::Warning(
+            fmt::format("[Storage] the unreadable save stays at {} as well: {}", from.string(), std::strerror(errno)));
+    return true;
+}
+
 bool Storage::MoveAside() {
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = path_;
         aside += fmt::format(".unreadable-{}", n);
-        // A hard link never replaces a file that is there, so no earlier copy is lost; the name is then taken.
-        if (::link(path_.c_str(), aside.c_str()) == 0) {
-            if (::unlink(path_.c_str()) != 0)
-                Log::Warning(fmt::format("[Storage] the unreadable save stays at {} as well: {}", path_.string(),
-                                         std::strerror(errno)));
+        if (MoveWithoutReplacing(path_, aside)) {
             Log::Info("[Storage] the unreadable save was moved to " + aside.string());
             return true;
         }
