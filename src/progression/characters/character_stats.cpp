@@ -159,9 +159,11 @@ void CharacterStats::Repair() {
     specialAbility = std::clamp(specialAbility, 0, kMaxSkillPoints);
     std::erase_if(buffs, [](const auto& entry) { return entry.first < 0 || entry.second < 0; });
     for (auto& [list, index] : buffs) index = std::min(index, kMaxSkillPoints - 1);
-    if (skins.empty() || skins.front() != DEFAULT_SKIN_NAME) {
-        std::erase(skins, std::string(DEFAULT_SKIN_NAME));
+    if (!HasSkin(DEFAULT_SKIN_NAME)) {
+        // The default skin goes first, and every index moves up with the skins behind it.
         skins.insert(skins.begin(), DEFAULT_SKIN_NAME);
+        for (std::int32_t& index : unviewedSkins) index = index >= 0 ? index + 1 : index;
+        if (_selectedSkin >= 0) ++_selectedSkin;
     }
     std::erase_if(unviewedSkins, [&](std::int32_t index) { return index < 0 || index >= GetSkinCount(); });
     if (_selectedSkin < 0 || _selectedSkin >= GetSkinCount()) _selectedSkin = 0;

@@ -93,7 +93,7 @@ public:
     void OnPersist() { hasSignificantChanges = false; }
 
     /// Brings what a file may hold out of range back into it: experience within the curve, upgrade counts and buff
-    /// indexes within the points a character can have, the default skin first, skin indexes that name owned skins.
+    /// indexes within the points a character can have, the default skin owned, skin indexes that name owned skins.
     void Repair();
 
 private:

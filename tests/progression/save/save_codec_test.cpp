@@ -142,6 +142,14 @@ TEST(SaveCodec, OutOfRangeValuesComeBackIntoRangeOrMakeTheSaveUnreadable) {
              EXPECT_EQ(n.specialAbility, CharacterStats::kMaxSkillPoints);
              EXPECT_EQ(n.xp, n.maxXp());
          }},
+        {"a record without the default skin gets it first, its skin indexes moving with the others",
+         [&](auto& g) { Member(Member(stats(g), "skins"), "_items").elements[0] = &g.AddString("gold"); },
+         [](Save& s) {
+             const CharacterStats& n = *s.GetCharacter(Character::Ninja);
+             EXPECT_EQ(n.skins, (std::vector<std::string>{"default", "gold", "frost", "ember"}));
+             EXPECT_EQ(n.selectedSkin(), "ember");
+             EXPECT_EQ(n.unviewedSkins, (std::vector<std::int32_t>{2, 3}));
+         }},
         {"a boost of no kind is dropped",
          [](auto& g) {
              Node& boosts = Member(Member(*g.root, "_boosts"), "_items");
