@@ -168,3 +168,13 @@ void CharacterStats::Repair() {
     std::erase_if(unviewedSkins, [&](std::int32_t index) { return index < 0 || index >= GetSkinCount(); });
     if (_selectedSkin < 0 || _selectedSkin >= GetSkinCount()) _selectedSkin = 0;
 }
+
+void CharacterStats::FitSkillTree(int weaponCount, int specialCount, const std::vector<int>& buffListLengths) {
+    primaryAbility = std::clamp(primaryAbility, 0, std::max(0, weaponCount - 1));
+    specialAbility = std::clamp(specialAbility, 0, std::max(0, specialCount - 1));
+    std::erase_if(buffs, [&](const auto& entry) {
+        return entry.first < 0 || static_cast<size_t>(entry.first) >= buffListLengths.size() ||
+               buffListLengths[static_cast<size_t>(entry.first)] <= 0;
+    });
+    for (auto& [list, index] : buffs) index = std::clamp(index, 0, buffListLengths[static_cast<size_t>(list)] - 1);
+}

@@ -95,6 +95,10 @@ public:
     /// Brings what a file may hold out of range back into it: experience within the curve, upgrade counts and buff
     /// indexes within the points a character can have, the default skin owned, skin indexes that name owned skins.
     void Repair();
+    /// Brings the upgrades within the character's skill tree, once it is known: the weapon and special indexes below
+    /// the lists' lengths, and buff entries only for lists that exist, below their lengths. A save read before the
+    /// tree changed (or a damaged one) may name more than the tree holds.
+    void FitSkillTree(int weaponCount, int specialCount, const std::vector<int>& buffListLengths);
 
 private:
     void OnSkillUpdate();

@@ -81,4 +81,15 @@ TEST(CharacterStats, SkinsAreOwnedOnceAndSelectedInTurn) {
     EXPECT_EQ(stats.SelectLastSkin(), "frost");
 }
 
+TEST(CharacterStats, UpgradesAreFittedIntoTheSkillTreeTheyIndex) {
+    CharacterStats stats(true);
+    stats.primaryAbility = 7;
+    stats.specialAbility = 2;
+    stats.buffs = {{0, 4}, {1, 0}, {3, 1}};
+    stats.FitSkillTree(4, 3, {2, 0, 5});
+    EXPECT_EQ(stats.primaryAbility, 3);
+    EXPECT_EQ(stats.specialAbility, 2);
+    EXPECT_EQ(stats.GetBuffs(), (std::map<std::int32_t, std::int32_t>{{0, 1}})) << "lists that are empty or missing go";
+}
+
 }  // namespace
