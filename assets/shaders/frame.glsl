@@ -12,6 +12,7 @@ layout(std140) uniform Frame {
     vec4 u_shadowParams;  // strength, texel size (0..1 of the map), normal offset (world units), 1 when on
     vec4 u_skyColor;
     vec4 u_skyHorizon;
+    vec4 u_skyGround;
     vec4 u_pointCount;    // x: how many point lights
     vec4 u_pointPos[8];   // xyz, 1 / range
     vec4 u_pointColor[8];

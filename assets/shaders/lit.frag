@@ -1,7 +1,10 @@
 #version 300 es
 // Lit surfaces: albedo (vertex colour, material colour, main texture) times the ambient hemisphere, the sun less
-// its shadow and the point lights; bright colours roll off towards white; then fog. SOFT_SHADOWS takes four
-// filtered taps of the shadow map, otherwise one.
+// its shadow and the point lights; bright colours roll off towards white; then fog. The shadow map is read by
+// filtered comparisons, each of them blending the four nearest texels' tests: a hard shadow takes two of them half a
+// texel from the point, on the diagonals that alternate from pixel to pixel, which together weigh the nine nearest
+// texels as a tent, so that its edge is a ramp two texels wide instead of a staircase of whole texels;
+// SOFT_SHADOWS takes eight spread over ten texels.
 
 precision highp float;
 precision highp sampler2DShadow;
@@ -33,12 +36,19 @@ float SunShadow() {
     vec3 s = v_shadow;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-    float d = u_shadowParams.y * 1.2;
-    float lit = texture(u_shadowMap, s + vec3(-d, -0.4 * d, 0.0)) + texture(u_shadowMap, s + vec3(d, 0.4 * d, 0.0)) +
-                texture(u_shadowMap, s + vec3(-0.4 * d, d, 0.0)) + texture(u_shadowMap, s + vec3(0.4 * d, -d, 0.0));
-    return lit * 0.25;
+    // Eight taps 1.25 texels apart across and along: whichever way an edge runs, they spread over it evenly, and
+    // their ramps of a texel each join into one of ten.
+    const vec2 taps[8] = vec2[](vec2(-3.5, 0.5), vec2(-2.5, -1.5), vec2(-1.5, 2.5), vec2(-0.5, -3.5), vec2(0.5, 3.5),
+                                vec2(1.5, -2.5), vec2(2.5, 1.5), vec2(3.5, -0.5));
+    float lit = 0.0;
+    for (int i = 0; i < 8; ++i) lit += texture(u_shadowMap, s + vec3(taps[i] * (1.25 * u_shadowParams.y), 0.0));
+    return lit * 0.125;
 #else
-    return texture(u_shadowMap, s);
+    // Two of the tent's four taps here, the other two in the neighbouring pixels (a checkerboard): half the reads,
+    // and the eye blends the pairs into the tent's ramp.
+    float h = u_shadowParams.y * 0.5;
+    vec2 o = fract((gl_FragCoord.x + gl_FragCoord.y) * 0.5) > 0.25 ? vec2(h, -h) : vec2(h, h);
+    return 0.5 * (texture(u_shadowMap, s + vec3(o, 0.0)) + texture(u_shadowMap, s - vec3(o, 0.0)));
 #endif
 }
 #endif

@@ -4,6 +4,7 @@
 
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
+#include "effects/describe_types.h"
 #include "foundation/describe_types.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_loaders.h"
+#include "platform/render/box_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -21,7 +23,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/content.h"
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -31,6 +33,10 @@
 #include "platform/ui/interface_drawing.h"
 #include "progression/describe_types.h"
 #include "run/describe_types.h"
+#include "screens/cards/describe_types.h"
+#include "screens/localisation/describe_types.h"
+#include "screens/widgets/describe_types.h"
+#include "services/describe_types.h"
 
 namespace GameSetup {
 
@@ -43,7 +49,7 @@ void DescribeTypes() {
     Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();
-    TypeOf<Spinner>();
+    TypeOf<Turntable>();
     TypeOf<SphereCollider>();
     TypeOf<BoxCollider>();
     TypeOf<MeshCollider>();
@@ -56,6 +62,7 @@ void DescribeTypes() {
     TypeOf<SceneLighting>();
     TypeOf<MeshFilter>();
     TypeOf<MeshRenderer>();
+    TypeOf<BoxModel>();
     TypeOf<SpriteRenderer>();
     TypeOf<LineRenderer>();
     TypeOf<TrailRenderer>();
@@ -65,10 +72,25 @@ void DescribeTypes() {
     Board::DescribeTypes();
     Run::DescribeTypes();
     Progression::DescribeTypes();
+    Effects::DescribeTypes();
+    Widgets::DescribeTypes();
+    Localisation::DescribeTypes();
+    Services::DescribeTypes();
+    Cards::DescribeTypes();
 }
 
-std::filesystem::path SourceAssetsFolder() { return QM_SOURCE_ASSETS; }
-std::filesystem::path BakedAssetsFolder() { return QM_BAKED_ASSETS; }
+std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
+std::filesystem::path BakedAssetsFolder() { return std::filesystem::path(QM_BUILD_ROOT) / "assets"; }
+
+std::optional<std::filesystem::path> BakedFolderOf(const std::filesystem::path& source) {
+    std::error_code error;
+    std::filesystem::path from = std::filesystem::weakly_canonical(source, error);
+    std::filesystem::path root = std::filesystem::weakly_canonical(QM_SOURCE_ROOT, error);
+    if (error) return std::nullopt;
+    std::filesystem::path relative = from.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return std::filesystem::path(QM_BUILD_ROOT) / relative;
+}
 
 void UseContent(const std::filesystem::path& assets, const std::vector<std::filesystem::path>& overlays) {
     for (const auto& folder : overlays)
@@ -80,7 +102,11 @@ void UseContent(const std::filesystem::path& assets, const std::vector<std::file
     Resources::AddRoot(assets);
     // What the build baked from the sources (sprites, sounds, fonts) stands beside them.
     if (std::filesystem::is_directory(BakedAssetsFolder())) Resources::AddRoot(BakedAssetsFolder());
-    for (const auto& folder : overlays) Resources::AddRoot(folder);
+    for (const auto& folder : overlays) {
+        if (auto baked = BakedFolderOf(folder); baked && std::filesystem::is_directory(*baked))
+            Resources::AddRoot(*baked);
+        Resources::AddRoot(folder);
+    }
     Content::SetReader([](const std::string& path) { return Resources::LoadText(path); });
     AnimationClip::SetAssetReader([](const std::string& path) { return Resources::LoadText(path); });
     RenderAssets::InstallLoaders();

@@ -4,11 +4,17 @@
 #include "board/mesh_batcher.h"
 #include "board/mesh_batcher_manager.h"
 
+#include "board/voxel/particles/voxel_colors.h"
+#include "board/voxel/particles/voxel_particles.h"
 #include "board/voxel/voxel_chunk.h"
+#include "board/voxel/voxel_chunk_manager.h"
+#include "board/voxel/voxel_chunk_pool.h"
+#include "board/voxel/voxel_chunk_terrain.h"
 #include "board/voxel/voxel_chunk_view.h"
 #include "board/voxel/voxel_chunk_view_greedy.h"
 #include "board/voxel/voxel_chunk_view_multi.h"
 #include "board/voxel/voxel_model.h"
+#include "board/voxel/voxel_terrain.h"
 #include "platform/scene/type.h"
 
 void Board::DescribeTypes() {
@@ -20,4 +26,10 @@ void Board::DescribeTypes() {
     TypeOf<VoxelChunkViewGreedy>();
     TypeOf<VoxelChunkViewMulti>();
     TypeOf<VoxelModel>();
+    TypeOf<VoxelChunkPool>();
+    TypeOf<VoxelChunkManager>();
+    TypeOf<VoxelChunkTerrain>();
+    TypeOf<VoxelTerrain>();
+    TypeOf<VoxelColors>();
+    TypeOf<VoxelParticles>();
 }

@@ -35,7 +35,6 @@ int MeshBatcher::VerticesOf(const BatchedMesh& batched) {
 
 void MeshBatcher::AddMesh(BatchedMesh& batched) {
     meshes.emplace_back(&batched);
-    listedVerts_ += VerticesOf(batched);
     dirty = true;
 }
 
@@ -43,7 +42,6 @@ void MeshBatcher::RemoveMesh(BatchedMesh& batched) {
     auto it = std::find(meshes.begin(), meshes.end(), Ref<BatchedMesh>(&batched));
     if (it == meshes.end()) return;
     meshes.erase(it);
-    listedVerts_ = std::max(0, listedVerts_ - VerticesOf(batched));
     dirty = true;
 }
 
@@ -52,21 +50,17 @@ bool MeshBatcher::ContainsMesh(const BatchedMesh& batched) const {
            meshes.end();
 }
 
-bool MeshBatcher::HasRoom(const BatchedMesh& batched) const {
-    return VerticesOf(batched) + std::max(listedVerts_, vertCount()) < maxVerts;
-}
+bool MeshBatcher::HasRoom(const BatchedMesh& batched) const { return VerticesOf(batched) + vertCount() < maxVerts; }
 
 void MeshBatcher::Redraw() {
     std::vector<CombineInstance> parts;
     parts.reserve(meshes.size());
-    listedVerts_ = 0;
     // Meshes whose objects have gone since they were listed drop out here.
     std::erase_if(meshes, [](const Ref<BatchedMesh>& ref) { return !ref; });
     for (const Ref<BatchedMesh>& ref : meshes) {
         const MeshFilter* filter = ref->meshFilter.get();
         if (!filter || !filter->mesh) continue;
         parts.push_back({filter->mesh, -1, filter->transform().localToWorld()});
-        listedVerts_ += static_cast<int>(filter->mesh->vertexCount());
     }
     if (mesh) mesh->CombineMeshes(parts, true);
     dirty = false;

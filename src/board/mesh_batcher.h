@@ -1,8 +1,8 @@
 #pragma once
 // One combined mesh of many batched meshes that share a material, drawn by the renderer on the batcher's object in
 // world coordinates (so the batcher stands at the origin without rotation or scale). It rebuilds at the end of a
-// frame in which its list changed. Its vertex budget counts every listed mesh, also those added since the last
-// rebuild.
+// frame in which its list changed. Its vertex budget is checked against the combined mesh as last built, so meshes
+// added in the same frame before the rebuild are not counted and a combined mesh can end up over the budget.
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,7 @@ public:
     void AddMesh(BatchedMesh& batched);
     void RemoveMesh(BatchedMesh& batched);
     bool ContainsMesh(const BatchedMesh& batched) const;
-    /// Whether the mesh's vertices and those of every listed mesh stay below maxVerts together.
+    /// Whether the mesh's vertices and those of the combined mesh as last built stay below maxVerts together.
     bool HasRoom(const BatchedMesh& batched) const;
     /// Combines the listed meshes, each placed by its object, into one sub-mesh.
     void Redraw();
@@ -49,6 +49,4 @@ public:
 
 private:
     static int VerticesOf(const BatchedMesh& batched);
-
-    int listedVerts_ = 0;  // of the listed meshes as they were when listed
 };

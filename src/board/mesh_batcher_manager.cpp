@@ -23,8 +23,9 @@ void MeshBatcherManager::Destroyed() {
 }
 
 void MeshBatcherManager::AddMesh(BatchedMesh& batched) {
+    // A batcher back in the pool (always empty) is not tried: it may be handed out for another material at any time.
     MeshBatcher* last = lastBatcher();
-    if (last && last->HasRoom(batched) && last->material() == batched.material()) {
+    if (last && !last->isEmpty() && last->HasRoom(batched) && last->material() == batched.material()) {
         last->gameObject().SetActive(true);
         last->AddMesh(batched);
         return;
@@ -38,17 +39,14 @@ void MeshBatcherManager::AddMesh(BatchedMesh& batched) {
 }
 
 void MeshBatcherManager::RemoveMesh(BatchedMesh& batched) {
-    for (auto it = activeBatchers.begin(); it != activeBatchers.end(); ++it) {
-        MeshBatcher* batcher = it->get();
+    for (const Ref<MeshBatcher>& ref : activeBatchers) {
+        MeshBatcher* batcher = ref.get();
         if (!batcher || !batcher->ContainsMesh(batched)) continue;
         batcher->RemoveMesh(batched);
         if (batcher->isEmpty()) {
             batcher->SetMaterial(nullptr);
-            // A batcher back in the pool is no longer in use: were it kept here, the next mesh could join it while
-            // the pool hands it to another material.
-            Ref<MeshBatcher> released = *it;
-            activeBatchers.erase(it);
-            Release(released, true);
+            // It stays listed; when the pool hands it out again it is listed once more.
+            Release(ref, true);
         }
         return;
     }

@@ -19,7 +19,8 @@ public:
     /// The manager created last, while it lives.
     static MeshBatcherManager* instance() { return instance_.get(); }
 
-    /// The batchers in use, in the order they were taken.
+    /// Every batcher taken from the pool, in the order taken; one given back stays, and is listed again when taken
+    /// again.
     std::vector<Ref<MeshBatcher>> activeBatchers;
     /// The batcher taken last, or null.
     MeshBatcher* lastBatcher() const { return activeBatchers.empty() ? nullptr : activeBatchers.back().get(); }

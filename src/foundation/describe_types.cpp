@@ -8,6 +8,7 @@
 #include "foundation/clock/stepper.h"
 #include "foundation/clock/time_dilation.h"
 #include "foundation/clock/time_manager.h"
+#include "foundation/clock/time_scale_control.h"
 #include "foundation/clock/timed_component.h"
 #include "foundation/core/app.h"
 #include "foundation/core/base_scene.h"
@@ -26,8 +27,18 @@
 #include "foundation/core/look_at.h"
 #include "foundation/core/number_range.h"
 #include "foundation/core/ray_checks.h"
+#include "foundation/sound/audio_player.h"
+#include "foundation/sound/beat.h"
+#include "foundation/sound/beat_list.h"
+#include "foundation/sound/beat_sequence.h"
+#include "foundation/sound/rhythm_stepper.h"
+#include "foundation/sound/simple_beat_sequence.h"
+#include "foundation/sound/simple_song.h"
+#include "foundation/sound/sound_effect_player.h"
+#include "foundation/sound/sound_effects.h"
 #include "foundation/tween/tween_component.h"
 #include "foundation/tween/tween_sequence_component.h"
+#include "platform/audio/audio_mixer_control.h"
 #include "platform/scene/type.h"
 
 void Foundation::DescribeTypes() {
@@ -61,6 +72,7 @@ void Foundation::DescribeTypes() {
     TypeOf<RealtimeStepper>();
     TypeOf<TimeManager>();
     TypeOf<TimeDilation>();
+    TypeOf<TimeScaleControl>();
     TypeOf<DelayBehaviour>();
     TypeOf<Lifetime>();
     TypeOf<TimedComponent>();
@@ -77,4 +89,24 @@ void Foundation::DescribeTypes() {
     TypeOf<ColorFromTo>();
     TypeOf<LumoTween::VolumeTo>();
     TypeOf<LumoTween::TweenSequenceComponent>();
+    TypeOf<SoundEffects::SoundEffect>();
+    TypeOf<AudioSourcePool>();
+    TypeOf<SoundEffects>();
+    TypeOf<ValueChangeWatcher>();
+    TypeOf<SoundEffectPlayer>();
+    TypeOf<AudioMixerControl>();
+    TypeOf<AudioPlayer>();
+    TypeOf<SimpleMusicStepper>();
+    TypeOf<RhythmPlayer>();
+    TypeOf<RhythmStepper>();
+    TypeOf<SimpleBeat>();
+    TypeOf<BeatAnimation>();
+    TypeOf<BeatSetEnabled>();
+    TypeOf<AudioPlayerBeatList>();
+    TypeOf<RhythmPlayerBeatList>();
+    TypeOf<SimpleBeatSequence>();
+    TypeOf<SimpleSong>();
+    TypeOf<Beat>();
+    TypeOf<BeatSequence>();
+    TypeOf<CollisionBeatActivator>();
 }

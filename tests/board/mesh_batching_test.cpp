@@ -68,18 +68,22 @@ TEST_F(MeshBatching, MeshesJoinTheLastBatcherOnlyWithItsMaterialAndWithinItsBudg
     ASSERT_EQ(manager.activeBatchers.size(), 3u);
     EXPECT_EQ(manager.activeBatchers[2]->material(), a);
 
-    // 10 + 9,990 would reach 10,000 exactly, which does not fit.
+    // Once built, 10 + 9,990 would reach 10,000 exactly, which does not fit.
+    world.Frame(1 / 60.0f);
     Piece(9990, a);
     EXPECT_EQ(manager.activeBatchers.size(), 4u);
-    // Meshes added in the same frame count before any rebuild: 1,000 + 9,000 does not fit either.
+    // The budget is checked against the combined mesh as last built: meshes added in the same frame before the
+    // rebuild are not counted, so 1,000 + 9,000 go together and the rebuilt mesh reaches the budget.
     Piece(1000, b);
     Piece(9000, b);
-    ASSERT_EQ(manager.activeBatchers.size(), 6u);
+    ASSERT_EQ(manager.activeBatchers.size(), 5u);
 
     world.Frame(1 / 60.0f);
     EXPECT_EQ(manager.activeBatchers[0]->vertCount(), 7000);
-    EXPECT_EQ(manager.activeBatchers[4]->vertCount(), 1000);
+    EXPECT_EQ(manager.activeBatchers[4]->vertCount(), 10000);
     EXPECT_FALSE(manager.activeBatchers[0]->dirty);
+    Piece(1, b);
+    EXPECT_EQ(manager.activeBatchers.size(), 6u) << "once built, the full batcher takes no more";
 }
 
 TEST_F(MeshBatching, ACombinedMeshHoldsItsMeshesWhereTheyStand) {
@@ -100,7 +104,7 @@ TEST_F(MeshBatching, AnEmptiedBatcherGoesBackToThePoolAndComesOutAgain) {
     Ref<MeshBatcher> used = manager.lastBatcher();
     only.SetEnabled(false);
     EXPECT_TRUE(only.renderer->enabled());
-    EXPECT_TRUE(manager.activeBatchers.empty());
+    EXPECT_EQ(manager.activeBatchers.size(), 1u) << "a released batcher stays listed";
     EXPECT_EQ(manager.count(), 1);
     EXPECT_FALSE(used->gameObject().activeSelf());
     EXPECT_EQ(used->material(), nullptr);
@@ -108,11 +112,35 @@ TEST_F(MeshBatching, AnEmptiedBatcherGoesBackToThePoolAndComesOutAgain) {
     for (int round = 0; round < 3; ++round) {
         only.SetEnabled(true);
         EXPECT_EQ(manager.lastBatcher(), used.get()) << "the pooled batcher again";
+        EXPECT_EQ(used->material(), a);
         only.SetEnabled(false);
     }
-    EXPECT_TRUE(manager.activeBatchers.empty());
+    EXPECT_EQ(manager.activeBatchers.size(), 4u) << "listed again each time it was taken";
     world.Frame(1 / 60.0f);
     EXPECT_EQ(used->vertCount(), 0);
+}
+
+TEST_F(MeshBatching, OnlyTheLastBatcherIsTriedEvenWhenItIsBackInThePool) {
+    MeshBatcherManager& manager = MakeManager();
+    Piece(10, a);
+    BatchedMesh& other = Piece(10, b);
+    Ref<MeshBatcher> first = manager.activeBatchers[0];
+    other.SetEnabled(false);
+    // The last listed batcher is B's, back in the pool: a mesh of A starts a batcher rather than join A's first one.
+    Piece(10, a);
+    ASSERT_EQ(manager.activeBatchers.size(), 3u);
+    EXPECT_NE(manager.lastBatcher(), first.get());
+    EXPECT_EQ(manager.lastBatcher()->material(), a);
+    EXPECT_EQ(first->meshes.size(), 1u);
+
+    // A mesh without a material never joins a pooled batcher, whose material is none as well.
+    BatchedMesh& plain = Piece(10, nullptr);
+    MeshBatcher* holder = manager.activeBatchers.back().get();
+    plain.SetEnabled(false);
+    EXPECT_FALSE(holder->gameObject().activeSelf());
+    Piece(10, nullptr);
+    EXPECT_TRUE(holder->gameObject().activeSelf()) << "taken from the pool again, not joined while pooled";
+    EXPECT_EQ(manager.count(), 0);
 }
 
 TEST_F(MeshBatching, AMeshEnabledWithoutAManagerKeepsDrawingItself) {

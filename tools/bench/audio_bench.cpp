@@ -1,6 +1,7 @@
 // One second of the mix of 32 voices, as a busy moment of a run sounds: two stereo music loops through a low-pass
 // group, thirty short mono effects at scattered pitches through a group that sends to the reverb, all through the
-// limiter. "core%" is the share of one core that mixing in real time takes (the time to mix one second).
+// limiter. "core%" is the share of one core that mixing in real time takes (the time to mix one second). The second
+// case plays every effect at pitch 1.5, so that all thirty go through the band-limited interpolation.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,8 @@ std::shared_ptr<AudioClip> Tone(int channels, float hz, double seconds) {
     return AudioClip::Create("tone", channels, kRate, std::move(samples));
 }
 
-void Mix32(benchmark::State& state) {
+/// `effectPitch` 0 scatters the effects' pitches from 0.9 to 1.1.
+void Mix32(benchmark::State& state, float effectPitch) {
     AudioEngine& engine = AudioEngine::Open({});
     MixGraph graph;
     graph.count = 4;
@@ -41,7 +43,8 @@ void Mix32(benchmark::State& state) {
         bool music = i < 2;
         AudioEngine::VoiceStart start;
         start.clip = music ? Tone(2, 110.0f * (i + 1), 8) : Tone(1, 300.0f + 37.0f * i, 0.7);
-        start.params.pitch = music ? 1 : pitch(random);
+        float scattered = pitch(random);
+        start.params.pitch = music ? 1 : effectPitch > 0 ? effectPitch : scattered;
         start.params.gainLeft = music ? 0.5f : pan(random);
         start.params.gainRight = music ? 0.5f : pan(random);
         start.params.group = static_cast<int16_t>(music ? 1 : 2);
@@ -60,4 +63,7 @@ void Mix32(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Mix32)->Name("audio mix 32 voices, 1 s")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Mix32, scattered, 0.0f)->Name("audio mix 32 voices, 1 s")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Mix32, fast, 1.5f)
+    ->Name("audio mix 32 voices, effects at pitch 1.5, 1 s")
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 // How long the renderer takes for a frame of the game's size: 1280x720 offscreen, 250 draws of 40,000 triangles in
-// view with the sun's shadows, and a few hundred interface quads, waiting for GL to finish each frame.
+// view with the sun's shadows, and a few hundred interface quads, waiting for GL to finish each frame. With the
+// software renderer the frame's real time follows how many cores its rasterising threads get (LP_NUM_THREADS, and
+// what else the machine runs): compare figures taken under the same load, by the median of repeated runs
+// (--benchmark_repetitions).
 
 #include <benchmark/benchmark.h>
 

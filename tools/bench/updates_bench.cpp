@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -13,7 +13,7 @@ void Updates(benchmark::State& state) {
     World world;
     for (int i = 0; i < 10'000; ++i) {
         GameObject& object = GameObject::Create("spinner");
-        object.AddComponent<Spinner>().degreesPerSecond = Vec3{0, 90.0f + static_cast<float>(i % 7), 0};
+        object.AddComponent<Turntable>().degreesPerSecond = Vec3{0, 90.0f + static_cast<float>(i % 7), 0};
     }
     world.Frame(1 / 60.0f);  // every Started runs in the first frame
     for (auto _ : state) world.Frame(1 / 60.0f);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -154,6 +156,24 @@ Run Tap(const Args& a) {
     };
 }
 
+Run Click(const Args& a) {
+    a.Count(1, 1);
+    std::string path = a.words[0];
+    return [path](Driver& d) {
+        GameObject* object = GameObject::Find(path);
+        if (!object) throw std::runtime_error("click " + path + ": there is no object " + path);
+        if (!EventSystem::current())
+            throw std::runtime_error("click " + path + ": there is no event system to take it");
+        std::string whyNot;
+        std::optional<Vec2> at = EventSystem::PointToClick(*object, &whyNot);
+        if (!at) throw std::runtime_error("click " + path + ": " + whyNot);
+        // A tap at the control's middle, by the same touch path as a finger's.
+        Input::QueueTouch(0, TouchPhase::Began, *at);
+        Input::QueueTouch(0, TouchPhase::Ended, *at);
+        d.Frames(2);
+    };
+}
+
 Run Swipe(const Args& a) {
     a.Count(4, 4);
     double from[2] = {a.Number(0), a.Number(1)}, to[2] = {a.Number(2), a.Number(3)};
@@ -258,6 +278,13 @@ Run Until(const Args& a) {
     return [condition, seconds](Driver& d) { d.RunUntil(condition, seconds); };
 }
 
+Run Shot(const Args& a) {
+    a.Count(1, 1);
+    std::filesystem::path file = a.words[0];
+    if (file.extension() != ".png") throw std::runtime_error("a picture is saved as a .png file, not " + a.words[0]);
+    return [file](Driver& d) { d.Shot(file); };
+}
+
 Run Tree(const Args& a) {
     a.Count(0, 0);
     return [](Driver& d) {
@@ -267,11 +294,18 @@ Run Tree(const Args& a) {
     };
 }
 
+Run Record(const Args& a) {
+    std::string file = a.Rest(0);
+    if (!file.ends_with(".wav")) throw std::runtime_error("a recording is a .wav file, not " + file);
+    return [file](Driver& d) { d.Record(file); };
+}
+
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},     {"swipe", Swipe},   {"monkey", Monkey}, {"set", Set},
-        {"call", Call},     {"print", Print}, {"expect", Expect}, {"until", Until},   {"tree", Tree},
+        {"scene", Scene},   {"wait", Wait}, {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
+        {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
+        {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
+        {"shot", Shot},     {"tree", Tree}, {"record", Record},
     };
     return table;
 }

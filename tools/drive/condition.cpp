@@ -8,6 +8,7 @@
 #include "log_record.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
+#include "shown_texts.h"
 
 namespace {
 
@@ -25,14 +26,29 @@ std::optional<double> NumberOf(const std::string& text) {
     return value;
 }
 
+/// Whether a text of the interface shows `wanted`; `found` lists what is shown instead.
+bool ShowsText(const std::string& wanted, std::string& found) {
+    std::vector<std::string> shown = ShownTexts::All();
+    for (const std::string& text : shown)
+        if (text.find(wanted) != std::string::npos) return true;
+    if (shown.empty()) {
+        found = "no text shows";
+        return false;
+    }
+    found = "shown:";
+    for (size_t i = 0; i < shown.size() && i < 12; ++i) found += (i ? ", \"" : " \"") + shown[i] + "\"";
+    if (shown.size() > 12) found += " and " + std::to_string(shown.size() - 12) + " more";
+    return false;
+}
+
 }  // namespace
 
 Condition Condition::Parse(const std::vector<std::string>& words) {
     Condition c;
     c.text_ = Join(words, 0);
     if (words.empty()) throw std::runtime_error("a test is missing");
-    if (words[0] == "scene" || words[0] == "log") {
-        c.kind_ = words[0] == "scene" ? Kind::Scene : Kind::Log;
+    if (words[0] == "scene" || words[0] == "text" || words[0] == "log") {
+        c.kind_ = words[0] == "scene" ? Kind::Scene : words[0] == "text" ? Kind::Text : Kind::Log;
         c.value_ = Join(words, 1);
         if (c.value_.empty())
             throw std::runtime_error(words[0] + " needs a " + (c.kind_ == Kind::Scene ? "name" : "text"));
@@ -41,7 +57,7 @@ Condition Condition::Parse(const std::vector<std::string>& words) {
     static const std::pair<const char*, Op> ops[] = {{"==", Op::Equal},  {"!=", Op::NotEqual},
                                                      {"<", Op::Less},    {"<=", Op::LessOrEqual},
                                                      {">", Op::Greater}, {">=", Op::GreaterOrEqual}};
-    if (words.size() < 3) throw std::runtime_error("expected Type.member OP VALUE, scene NAME or log TEXT");
+    if (words.size() < 3) throw std::runtime_error("expected Type.member OP VALUE, scene NAME, text TEXT or log TEXT");
     bool known = false;
     for (const auto& [name, op] : ops)
         if (words[1] == name) {
@@ -78,6 +94,8 @@ bool Condition::Check(LogRecord& log, std::string& found) const {
         case Kind::Scene:
             found = "the scene is " + World::Current().activeScene().name();
             return World::Current().activeScene().name() == value_;
+        case Kind::Text:
+            return ShowsText(value_, found);
         case Kind::Log:
             found = "no line holds it";
             return log.Claim(value_);

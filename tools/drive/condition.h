@@ -1,7 +1,8 @@
 #pragma once
 // A test in a drive script: "Type.member OP VALUE" with OP one of == != < <= > >= (numbers are equal within 0.001;
-// a value that is not a number compares as printed text, for == and != only), "scene NAME" (the active scene), or
-// "log TEXT" (a line logged since the start holds TEXT).
+// a value that is not a number compares as printed text, for == and != only), "scene NAME" (the active scene),
+// "text TEXT" (a text of the interface that shows now holds TEXT; see ShownTexts) or "log TEXT" (a line logged since
+// the start holds TEXT).
 
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ public:
     const std::string& text() const { return text_; }
 
 private:
-    enum class Kind { Member, Scene, Log };
+    enum class Kind { Member, Scene, Text, Log };
     enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
     bool Compare(double actual, double expected) const;
@@ -31,5 +32,5 @@ private:
     std::string text_;
     std::optional<MemberPath> member_;
     Op op_ = Op::Equal;
-    std::string value_;  // the expected value, scene name or log text
+    std::string value_;  // the expected value, scene name, shown text or log text
 };

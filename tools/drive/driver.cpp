@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "condition.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
 #include "platform/input/input.h"
@@ -14,16 +15,24 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
-Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start)
-    : loop_(loop), log_(log), frameSeconds_(frameSeconds), start_(start) {
+Driver::Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start, std::filesystem::path shaderFolder)
+    : loop_(loop), log_(log), frameSeconds_(frameSeconds), start_(start), screenshots_(std::move(shaderFolder)) {
+    if (AudioEngine::Current().mode() != AudioEngine::Mode::Offline)
+        throw std::logic_error("the driver mixes sound by frame time, so it needs the offline sound engine");
     WallClock::Set([this] { return start_ + TimeSpan::FromSeconds(elapsed_) + skipped_; });
 }
 
-Driver::~Driver() { WallClock::Reset(); }
+Driver::~Driver() {
+    AudioEngine::Current().StopRecording();
+    WallClock::Reset();
+}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         loop_.Step();
+        // The mix follows play time: exactly this frame's length of sound, so that playback positions, and the music
+        // clock that reads them, move as the world's frame time does.
+        AudioEngine::Current().RenderOffline(frameSeconds_);
         elapsed_ += frameSeconds_;
         if (int number = loop_.signal()) throw std::runtime_error("interrupted by signal " + std::to_string(number));
     }
@@ -64,6 +73,8 @@ void Driver::Monkey(double seconds) {
                                    Key::A,     Key::D,      Key::F,    Key::J,     Key::Return};
     static constexpr std::pair<int, int> sizes[] = {{1280, 720}, {720, 1280}, {1920, 1080}, {640, 480}, {2400, 1080}};
     World& world = loop_.world();
+    const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+    const float dpi = Input::ScreenDpi();
     int frames = static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-6));
     for (int i = 0; i < frames; ++i) {
         // At 60 frames a second: some ten taps, eight keys, one resize and one loss of focus a second.
@@ -91,7 +102,23 @@ void Driver::Monkey(double seconds) {
         }
         Frames(1);
     }
+    if (Input::ScreenWidth() != width || Input::ScreenHeight() != height) {
+        Input::SetScreen(width, height, dpi);
+        Frames(1);
+    }
 }
+
+void Driver::Record(const std::filesystem::path& file) {
+    AudioEngine& engine = AudioEngine::Current();
+    engine.StopRecording();
+    try {
+        engine.StartRecording(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("record: " + std::string(error.what()));
+    }
+}
+
+void Driver::Shot(const std::filesystem::path& file) { screenshots_.Take(file); }
 
 std::string Driver::Tree() const {
     std::string text;

@@ -1,11 +1,13 @@
 #pragma once
-// Plays the game for a script: runs frames of the fixed length, feeds input, moves the wall clock on, and reaches
-// into live components. Everything that fails throws std::runtime_error with what went wrong; the caller adds the
-// script's line.
+// Plays the game for a script: runs frames of the fixed length, mixes each frame's length of sound on the offline
+// sound engine, feeds input, moves the wall clock on, and reaches into live components. Everything that fails throws
+// std::runtime_error with what went wrong; the caller adds the script's line.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/date_time.h"
+#include "screenshots.h"
 
 class AppLoop;
 class Condition;
@@ -13,8 +15,9 @@ class LogRecord;
 
 class Driver {
 public:
-    /// Makes the wall clock run from `start`, moved on by every frame and by Skip.
-    Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start);
+    /// Makes the wall clock run from `start`, moved on by every frame and by Skip; pictures read their shaders from
+    /// `shaderFolder`. The sound engine in use must be an offline one.
+    Driver(AppLoop& loop, LogRecord& log, float frameSeconds, DateTime start, std::filesystem::path shaderFolder);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -32,8 +35,14 @@ public:
     void LoadScene(const std::string& name);
     void Skip(double minutes);
     /// Plays for `seconds` as a restless player would: random taps, keys, resizes and losses of focus, drawn from
-    /// the game's one random source, so that the same seed gives the same play.
+    /// the game's one random source, so that the same seed gives the same play. The screen has its size back at the
+    /// end, so that what follows sees the size the drive was started with.
     void Monkey(double seconds);
+    /// Records the mix from the next frame on into a wav file, finishing the recording before it. The last recording
+    /// is finished when the driver goes.
+    void Record(const std::filesystem::path& file);
+    /// Draws the current frame and saves it as a PNG.
+    void Shot(const std::filesystem::path& file);
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 
@@ -44,4 +53,5 @@ private:
     DateTime start_;
     double elapsed_ = 0;  // seconds of real time played
     TimeSpan skipped_;
+    Screenshots screenshots_;
 };

@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "driver.h"
 #include "log_record.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/date_time.h"
 #include "platform/core/random.h"
 #include "platform/host/app_loop.h"
@@ -99,8 +100,10 @@ int Drive(const Options& options) {
     }
 
     float frameSeconds = 1.0f / static_cast<float>(options.fps);
+    // No sound device: the driver mixes each frame's length of sound itself.
+    AudioEngine::Open({.mode = AudioEngine::Mode::Offline});
     AppLoop loop(AppConfig{GameSetup::BuildList(), "", false}, std::make_unique<FixedFrameClock>(frameSeconds));
-    Driver driver(loop, log, frameSeconds, *start);
+    Driver driver(loop, log, frameSeconds, *start, std::filesystem::path(options.assets) / "shaders");
     bool failed = false;
     try {
         loop.Start();
@@ -146,18 +149,24 @@ int main(int argc, char** argv) {
         "  key NAME | type TEXT     press and release a key (F, Space, Escape, Left) | type text; one frame\n"
         "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
+        "  click PATH               tap a control where it shows; fails when it is hidden or covered; two frames\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
         "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
-        "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Spinner.degreesPerSecond.y\n"
+        "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as hero/view:Turntable.degreesPerSecond.y\n"
         "  call [OBJECT:]Type.Action [VALUE]\n"
         "  print PATH               the value alone on a line of standard output\n"
-        "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, or log TEXT (since the start)\n"
+        "  expect TEST              TEST: PATH OP VALUE (== != < <= > >=), scene NAME, text TEXT (shown now),\n"
+        "                           or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
-        "  tree                     print the object tree");
+        "  shot FILE.png            draw the frame as the game would, at --size, and save it\n"
+        "  tree                     print the object tree\n"
+        "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();
-    cli.add_option("--size", options.size, "Screen size in pixels")->type_name("WxH")->capture_default_str();
+    cli.add_option("--size", options.size, "Screen size in pixels, as the game sees it and pictures are drawn")
+        ->type_name("WxH")
+        ->capture_default_str();
     cli.add_option("--fps", options.fps, "Frames per second of play time")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();

@@ -41,8 +41,11 @@ void VoxelChunk::Set(int x, int y, int z, uint32_t value) {
     if (!hasGrid()) fields_ = VoxelGrid(numCells.x, numCells.y, numCells.z);
     if (!fields_.Contains(x, y, z) || fields_.Get(x, y, z) == value) return;
     const uint32_t old = fields_.Set(x, y, z, value);
+    const int gained = (old == 0 ? 1 : 0) - (value == 0 ? 1 : 0);
+    untold_ += gained;
     RaiseChange();
-    if (old != 0 && value == 0 && fields_.count() == 0) onEmpty.Raise(*this);
+    untold_ -= gained;
+    if (old != 0 && value == 0 && count() == 0) onEmpty.Raise(*this);
 }
 
 void VoxelChunk::Set(const Vec3& point, uint32_t value) {

@@ -40,8 +40,9 @@ public:
 
     /// The voxels as last written; no grid (size 0) until the first write.
     const VoxelGrid& fields() const { return fields_; }
-    /// Number of filled voxels.
-    int count() const { return hasGrid() ? fields_.count() : 0; }
+    /// Number of filled voxels. While a write raises onChange it still reads as before the write: the count follows
+    /// once the change has been told.
+    int count() const { return hasGrid() ? fields_.count() - untold_ : 0; }
     bool empty() const { return count() <= 0; }
     /// The box of the grid in the world; the object's position is its lower corner.
     Bounds bounds() const;
@@ -84,4 +85,5 @@ private:
 
     VoxelGrid fields_;
     uint64_t changeCount_ = 0;
+    int untold_ = 0;  // filled voxels gained by writes whose onChange is being raised
 };

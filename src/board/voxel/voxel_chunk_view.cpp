@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "board/voxel/voxel_face_mesher.h"
+#include "board/voxel/voxel_views.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/triangle_mesh.h"
 #include "platform/render/asset_store.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -84,41 +84,38 @@ VoxelPalette VoxelChunkView::RequirePalette(bool texels) {
     if (!palette)
         throw std::runtime_error(gameObject().path() +
                                  ": the voxel view has no palette texture (the main texture of its mesh renderer)");
-    if (paletteDensity <= 0 || paletteColors <= 0)
-        throw std::runtime_error(gameObject().path() + ": the palette texture " + palette->name + " (" +
-                                 std::to_string(palette->width()) + " texels wide) holds no colour of " +
-                                 std::to_string(paletteDensity) + " texels");
-    if (!texels) return VoxelPalette(paletteDensity, palette->width(), palette->height());
+    const std::string what = "the palette texture " + palette->name;
+    const VoxelPalette layout =
+        VoxelViews::RequireLayout(*this, paletteDensity, palette->width(), palette->height(), what);
+    if (!texels) return layout;
     const auto* readable = dynamic_cast<const Texture2D*>(palette.get());
-    if (!readable)
-        throw std::runtime_error(gameObject().path() + ": the palette texture " + palette->name +
-                                 " is not a two-dimensional texture");
+    if (!readable) throw std::runtime_error(gameObject().path() + ": " + what + " is not a two-dimensional texture");
     return VoxelPalette::Of(*readable, paletteDensity);
 }
 
-void VoxelChunkView::GenerateMesh() {
+void VoxelChunkView::Rebuild(bool readTexels,
+                             const std::function<void(const VoxelVolume&, const VoxelPalette&)>& build) {
     if (legacy) Log::Info("VoxelChunkView generating mesh in legacy mode");
     VoxelChunk& shown = RequireChunk();
-    const VoxelPalette palette = RequirePalette(false);
+    const VoxelPalette palette = RequirePalette(readTexels);
     Clear();
-    VoxelFaceMesher::Options options;
-    options.outOfBoundsFill = outOfBoundsFill;
-    options.ignoreFaces = ignoreFaces;
-    options.legacy = legacy;
-    VoxelFaceMesher::Build(shown.volume(), palette, options, meshData);
-    MarkMeshed(shown);
+    build(shown.volume(), palette);
+    meshedChange_ = shown.changeCount();
     UpdateMesh();
+}
+
+void VoxelChunkView::GenerateMesh() {
+    Rebuild(false, [this](const VoxelVolume& volume, const VoxelPalette& palette) {
+        VoxelFaceMesher::Options options;
+        options.outOfBoundsFill = outOfBoundsFill;
+        options.ignoreFaces = ignoreFaces;
+        options.legacy = legacy;
+        VoxelFaceMesher::Build(volume, palette, options, meshData);
+    });
 }
 
 void VoxelChunkView::UpdateMesh() {
     Log::Info("update mesh, verts: {}, tris: {}", meshData.vertices.size(), meshData.triangles.size() / 3);
-    MeshFilter* filter = meshFilter ? meshFilter.get() : GetComponent<MeshFilter>();
-    if (!filter) throw std::runtime_error(gameObject().path() + ": the voxel view has no mesh filter");
-    if (!filter->mesh) filter->mesh = std::make_shared<Mesh>();
-    mesh = filter->mesh;
-    if (markDynamic) mesh->MarkDynamic();
-    meshData.CopyTo(*mesh);
-    if (MeshCollider* shape = collider.get())
-        shape->SetMesh(std::make_shared<TriangleMesh>(meshData.vertices, meshData.triangles));
+    mesh = VoxelViews::Upload(*this, meshFilter.get(), markDynamic, meshData, collider.get());
     chunkChanged = false;
 }

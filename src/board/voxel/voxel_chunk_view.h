@@ -6,6 +6,7 @@
 // same picture from fewer quads.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "board/voxel/voxel_chunk.h"
@@ -76,8 +77,9 @@ protected:
     VoxelChunk& RequireChunk();
     /// The palette's layout; with `texels`, also its colours, which needs a texture with readable texels.
     VoxelPalette RequirePalette(bool texels);
-    /// Notes the chunk's state that the mesh under construction shows.
-    void MarkMeshed(const VoxelChunk& shown) { meshedChange_ = shown.changeCount(); }
+    /// The rebuild of every view: the legacy note, the checks of chunk and palette (with its colours when
+    /// `readTexels`), then `build` adds the faces of the chunk's volume to the emptied mesh data, which is uploaded.
+    void Rebuild(bool readTexels, const std::function<void(const VoxelVolume&, const VoxelPalette&)>& build);
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -1,12 +1,9 @@
 #include "board/voxel/voxel_chunk_view_multi.h"
 
-#include <stdexcept>
-
 #include "board/voxel/voxel_face_mesher.h"
 #include "board/voxel/voxel_palette.h"
+#include "board/voxel/voxel_views.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/triangle_mesh.h"
-#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -38,10 +35,8 @@ void VoxelChunkViewMulti::Created() {
 void VoxelChunkViewMulti::GenerateMesh() {
     paletteWidth = static_cast<float>(paletteColors * paletteDensity);
     paletteHeight = static_cast<float>(paletteDensity * paletteRows);
-    if (paletteColors <= 0 || paletteDensity <= 0)
-        throw std::runtime_error(gameObject().path() + ": a voxel model needs at least one palette colour of " +
-                                 "at least one texel");
-    const VoxelPalette palette(paletteDensity, paletteColors * paletteDensity, paletteDensity * paletteRows);
+    const VoxelPalette palette = VoxelViews::RequireLayout(*this, paletteDensity, paletteColors * paletteDensity,
+                                                           paletteDensity * paletteRows, "the voxel model's palette");
 
     VoxelFaceMesher::Options options;
     options.legacy = true;
@@ -61,12 +56,5 @@ void VoxelChunkViewMulti::GenerateMesh() {
 }
 
 void VoxelChunkViewMulti::UpdateMesh() {
-    MeshFilter* filter = meshFilter ? meshFilter.get() : GetComponent<MeshFilter>();
-    if (!filter) throw std::runtime_error(gameObject().path() + ": the voxel model has no mesh filter");
-    if (!filter->mesh) filter->mesh = std::make_shared<Mesh>();
-    mesh = filter->mesh;
-    if (markDynamic) mesh->MarkDynamic();
-    meshData.CopyTo(*mesh);
-    if (MeshCollider* shape = collider.get())
-        shape->SetMesh(std::make_shared<TriangleMesh>(meshData.vertices, meshData.triangles));
+    mesh = VoxelViews::Upload(*this, meshFilter.get(), markDynamic, meshData, collider.get());
 }

@@ -2,8 +2,9 @@
 // The greedy voxel mesher: the same faces as the plain mesher, merged into far fewer quads. For each side it sweeps
 // the volume layer by layer, collects the visible faces of a layer in a mask and merges runs of equal faces into the
 // largest rectangles it finds, greedily in scan order; each rectangle shows one tile stretched over it. Plain faces
-// merge freely. A face with edge shading merges only with faces of the same edge state that show the same tile, so a
-// strip along a crease keeps the look of its single faces; a face with corner shading alone never merges.
+// merge freely. A face with edge shading merges with the faces of the same edge state whatever their corners, and
+// the rectangle shows the tile of its first face in scan order (so a strip along a crease shows that face's corner
+// shading, or none, along its whole length); a face with corner shading alone never merges.
 //
 // It works on any VoxelVolume: a chunk's grid with its neighbours, or a lone grid (the bake). Keep one mesher and
 // reuse it, so that its mask keeps its memory.
@@ -37,12 +38,11 @@ public:
         VoxelSide side = VoxelSide::Nothing;
         VoxelTile tile;
 
-        /// Whether two faces of one layer may share a quad: the same value and edge state, and either no shading at
-        /// all or edge shading that shows the same tile.
+        /// Whether two faces of one layer may share a quad: the same value and edge state, and either edge shading
+        /// (whatever the corner states: the quad shows the corners of its first face) or no shading at all.
         bool Equals(const VoxelFace& other) const {
             if (type != other.type || colorState != other.colorState) return false;
-            if (colorState == 0) return cornerState == 0 && other.cornerState == 0;
-            return tile == other.tile;
+            return colorState != 0 || (cornerState == 0 && other.cornerState == 0);
         }
     };
 

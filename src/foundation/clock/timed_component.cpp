@@ -1,5 +1,7 @@
 #include "foundation/clock/timed_component.h"
 
+#include "foundation/core/x_particle_system.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -9,6 +11,7 @@ void TimedComponent::Describe(Type<TimedComponent>& type) {
         .Field("tickTimes", &TimedComponent::tickTimes)
         .Field("blinkObjects", &TimedComponent::blinkObjects)
         .Field("destroyOnComplete", &TimedComponent::destroyOnComplete)
+        .Field("countdownCompleteParticles", &TimedComponent::countdownCompleteParticles)
         .Field("blinkDuration", &TimedComponent::blinkDuration);
 }
 
@@ -49,6 +52,7 @@ void TimedComponent::OnCountdownComplete() {
         FinishDelay();
         Destroy(gameObject());
     }
+    if (ParticleSystem* particles = countdownCompleteParticles.get()) XParticleSystem::Release(*particles, true);
 }
 
 void TimedComponent::Destroyed() { FinishDelay(); }

@@ -8,13 +8,16 @@
 #include "foundation/tween/delay.h"
 #include "platform/scene/game_object.h"
 
+class ParticleSystem;
+
 class TimedComponent : public Component {
 public:
     static void Describe(Type<TimedComponent>& type);
 
     /// Hides the blink objects for a blink; a blink still running ends first. Overrides call this first.
     virtual void OnCountdownTick();
-    /// Disables the component and destroys the object when asked. Overrides call this first.
+    /// Disables the component, destroys the object when asked and releases the completion particles, which leave the
+    /// object and play out on their own. Overrides call this first.
     virtual void OnCountdownComplete();
     void SetVisible(bool visible);
     /// Ends a running blink, which shows the objects again.
@@ -29,6 +32,8 @@ public:
     std::vector<float> tickTimes;
     std::vector<Ref<GameObject>> blinkObjects;
     bool destroyOnComplete = false;
+    /// Released when the countdown completes, or none.
+    Ref<ParticleSystem> countdownCompleteParticles;
     /// The length of a blink in default-clock time.
     float blinkDuration = 0.4f;
     /// The running blink, or null.

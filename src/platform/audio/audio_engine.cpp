@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int64_t kMainThreadChunk = 4096;  // frames mixed at a time on the main thread; streams fill in between
-constexpr int64_t kSilentMinimum = 64;      // the silent clock mixes once this many frames have passed
-constexpr double kSilentCatchUp = 2;        // seconds; after a longer stall the silent clock skips ahead
 
 std::unique_ptr<AudioEngine>& instance() {
     static std::unique_ptr<AudioEngine> engine;
@@ -28,12 +26,9 @@ uint32_t nextSerial() {
     return ++serial;
 }
 
-/// A stream starts a frame early, so that the voice has the frame before its position to interpolate from.
-int64_t StreamStart(double position) { return std::max<int64_t>(static_cast<int64_t>(position) - 1, 0); }
-
-double SteadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+/// A stream starts early, so that the voice has the frames before its position to interpolate from.
+int64_t StreamStart(double position) {
+    return std::max<int64_t>(static_cast<int64_t>(position) - ClipStream::kHistory, 0);
 }
 
 }  // namespace
@@ -50,11 +45,7 @@ AudioEngine& AudioEngine::Open(const Options& options) {
 }
 
 AudioEngine::AudioEngine(const Options& options)
-    : mode_(options.mode),
-      serial_(nextSerial()),
-      wallClock_(options.wallClock ? options.wallClock : SteadySeconds),
-      core_(kRate),
-      scratch_(static_cast<size_t>(2 * kMainThreadChunk)) {
+    : mode_(options.mode), serial_(nextSerial()), core_(kRate), scratch_(static_cast<size_t>(2 * kMainThreadChunk)) {
     if (mode_ == Mode::Device) {
         std::string failure;
         device_ = AudioDevice::Open(
@@ -66,7 +57,6 @@ AudioEngine::AudioEngine(const Options& options)
             mode_ = Mode::Silent;
         }
     }
-    wallStart_ = wallClock_();
 }
 
 AudioEngine::~AudioEngine() {
@@ -192,17 +182,6 @@ void AudioEngine::Free(int index, uint64_t seq) {
 }
 
 void AudioEngine::Service() {
-    if (mode_ == Mode::Silent) {
-        int64_t target = static_cast<int64_t>((wallClock_() - wallStart_) * kRate);
-        int64_t behind = target - core_.clock();
-        int64_t most = static_cast<int64_t>(kSilentCatchUp * kRate);
-        if (behind > most) {
-            wallStart_ += static_cast<double>(behind - most) / kRate;
-            behind = most;
-        }
-        if (behind >= kSilentMinimum) MixOnMainThread(behind, nullptr);
-    }
-
     uint64_t applied = appliedSeq_.load(std::memory_order_acquire);
     int64_t clock = clock_.load(std::memory_order_relaxed);
     if (clock != reapedAt_) {
@@ -225,7 +204,14 @@ void AudioEngine::Service() {
     if (!failure.empty()) Log::Error("A streamed sound stopped: {}", failure);
 }
 
-void AudioEngine::Update() { Service(); }
+void AudioEngine::Update(double frameSeconds) {
+    if (mode_ == Mode::Silent) {
+        // Whole frames, without drift over many calls, as RenderOffline keeps them.
+        offlineSeconds_ += std::clamp(frameSeconds, 0.0, kSilentMostFrame);
+        MixOnMainThread(static_cast<int64_t>(std::llround(offlineSeconds_ * kRate)) - core_.clock(), nullptr);
+    }
+    Service();
+}
 
 AudioEngine::VoiceId AudioEngine::Play(const VoiceStart& start) {
     Service();

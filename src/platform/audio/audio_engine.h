@@ -3,7 +3,8 @@
 // clock, on one of three outputs. With a device the mix runs in the device's thread; the main thread sends it
 // commands through a queue and reads back what it published after each block (positions, states, the clock), so no
 // lock is held across the mix. Without a device the engine warns once and runs silent, mixing on the main thread by
-// the wall clock, so playback positions still advance in real time. Offline, nothing moves until RenderOffline
+// the game's frame time (given to Update), so playback positions, and the music that reads them, still advance as the
+// game does. Offline, nothing moves until RenderOffline
 // mixes a given time (the drive tool's frame time); that mode is also what tests use. Offline and silent mixes can be
 // recorded to a wav file.
 //
@@ -14,7 +15,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -39,10 +39,11 @@ public:
 
     struct Options {
         Mode mode = Mode::Offline;
-        /// Frames in each device buffer: 256 is 5.3 ms.
-        int bufferFrames = 256;
-        /// Seconds of the wall clock, for the silent mode; a steady clock when empty.
-        std::function<double()> wallClock;
+        /// Frames in each device buffer: 512 is 10.7 ms. A sound asked for waits up to one buffer for the next mix
+        /// and then plays out of one, so a key's sound leaves the device at most some 22 ms after the frame that
+        /// read the key (the latency bench measures it); larger buffers would put the 50 ms from a key to its sound
+        /// at risk, smaller ones underruns on a busy machine.
+        int bufferFrames = 512;
     };
 
     struct VoiceId {
@@ -117,9 +118,12 @@ public:
     void StopRecording();
     bool recording() const { return recorder_ != nullptr; }
 
-    /// Once a frame on the main thread: advances the silent clock, forgets voices that ended and the clips and
-    /// streams that the mix no longer uses. The other calls do this as well, so it may be skipped.
-    void Update();
+    /// Once a frame on the main thread, with the frame's length in seconds of real time as the world was given it.
+    /// Silent mode mixes that much (at most kSilentMostFrame of it: the clock moves no further in one frame). Every
+    /// mode then forgets voices that ended and the clips and streams that the mix no longer uses, which the other
+    /// calls do as well.
+    void Update(double frameSeconds = 0);
+    static constexpr double kSilentMostFrame = 2;
 
 private:
     struct Slot {
@@ -162,9 +166,7 @@ private:
 
     Mode mode_;
     uint32_t serial_;
-    std::function<double()> wallClock_;
-    double wallStart_ = 0;
-    double offlineSeconds_ = 0;
+    double offlineSeconds_ = 0;  // play time given to RenderOffline or, silent, to Update
 
     MixCore core_;  // owned by the thread that mixes
     CommandQueue<MixCommand, 4096> queue_;

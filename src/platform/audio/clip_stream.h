@@ -15,6 +15,9 @@ class AudioClip;
 class ClipStream {
 public:
     static constexpr int64_t kCapacity = int64_t{1} << 16;  ///< Frames in the ring: 1.4 s at 48 kHz.
+    /// Frames that a voice's interpolation reads behind its position, and that a stream therefore starts early and
+    /// keeps: the band-limited kernel of the highest pitch (4) of a clip at twice the mix's rate.
+    static constexpr int64_t kHistory = 128;
 
     /// Opens the clip's file at `startFrame` and decodes the first `prefill` frames. Throws AudioError.
     ClipStream(const AudioClip& clip, int64_t startFrame, int64_t prefill = 8192);
@@ -33,8 +36,8 @@ public:
     float Sample(int64_t frame, int channel) const {
         return frame < 0 ? 0.0f : ring_[static_cast<size_t>((frame & (kCapacity - 1)) * channels_ + channel)];
     }
-    /// Frames before `frame` are no longer needed and may be overwritten; the voice keeps the frame before its
-    /// position for interpolation.
+    /// Frames before `frame` are no longer needed and may be overwritten; the voice keeps the frames that its
+    /// interpolation reads behind its position.
     void Consume(int64_t frame) { read_.store(frame, std::memory_order_release); }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/clip_stream.h"
+#include "platform/audio/sinc_kernel.h"
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -76,6 +77,7 @@ MixCore::MixCore(int rate)
       buses_(static_cast<size_t>(MixGraph::kMaxGroups * 2 * kBlock)),
       sendLeft_(kBlock),
       sendRight_(kBlock),
+      tables_(kSincTables),
       reverb_(rate),
       limiter_(rate) {
     graph_.parent[0] = -1;
@@ -179,14 +181,46 @@ void MixCore::Start(const MixCommand& c) {
     v.channels = c.clip->channels();
     v.rateRatio = static_cast<double>(c.clip->frequency()) / rate_;
     v.pos = std::clamp(c.position, 0.0, static_cast<double>(v.frames));
-    // A stream starts at the whole frame below; the voice keeps the fraction.
+    // A stream starts some whole frames before the position; the voice keeps the difference.
     if (c.stream) v.pos = std::max(v.pos - static_cast<double>(c.stream->startFrame()), 0.0);
     v.lastLeft = v.lastRight = 0;
 }
 
 void MixCore::Stop(Voice& v) {
     Declick(v);
+    ReleaseTable(v);
     v = Voice{};
+}
+
+const SincTable* MixCore::TableFor(Voice& v, double step) {
+    if (step > SincTable::kWidestStep) {
+        ReleaseTable(v);
+        return nullptr;
+    }
+    float cutoff = SincTable::CutoffFor(step);
+    if (v.table >= 0 && tables_[static_cast<size_t>(v.table)].cutoff() == cutoff)
+        return &tables_[static_cast<size_t>(v.table)];
+    ReleaseTable(v);
+    int free = -1;
+    for (size_t i = 0; i < tables_.size(); ++i) {
+        SincTable& t = tables_[i];
+        if (t.users > 0 && t.cutoff() == cutoff) {
+            free = static_cast<int>(i);
+            break;
+        }
+        if (t.users == 0 && (free < 0 || tables_[static_cast<size_t>(free)].users > 0)) free = static_cast<int>(i);
+    }
+    if (free < 0) return nullptr;
+    SincTable& t = tables_[static_cast<size_t>(free)];
+    if (t.users == 0 && t.cutoff() != cutoff) t.Build(cutoff);
+    ++t.users;
+    v.table = free;
+    return &t;
+}
+
+void MixCore::ReleaseTable(Voice& v) {
+    if (v.table >= 0) --tables_[static_cast<size_t>(v.table)].users;
+    v.table = -1;
 }
 
 void MixCore::Declick(Voice& v) {
@@ -280,9 +314,13 @@ void MixCore::MixVoice(Voice& v, int frames) {
     // A voice that starts or resumes begins at its gain; one that plays on glides to the new gain over the block.
     float gl = v.sounding ? v.gainLeft : targetLeft, gr = v.sounding ? v.gainRight : targetRight;
     float dgl = (targetLeft - gl) / static_cast<float>(frames), dgr = (targetRight - gr) / static_cast<float>(frames);
+    if (step <= SincKernel::kCubicUpTo) ReleaseTable(v);
     bool playing;
     if (v.stream)
         playing = MixStreamed(v, left, right, frames, step, gl, gr, dgl, dgr);
+    else if (step > SincKernel::kCubicUpTo)
+        playing = v.channels == 1 ? MixDecodedSinc<1>(v, left, right, frames, step, gl, gr, dgl, dgr)
+                                  : MixDecodedSinc<2>(v, left, right, frames, step, gl, gr, dgl, dgr);
     else if (v.channels == 1)
         playing = MixDecoded<1>(v, left, right, frames, step, gl, gr, dgl, dgr);
     else
@@ -293,6 +331,7 @@ void MixCore::MixVoice(Voice& v, int frames) {
         v.sounding = true;
     } else {
         // A clip that ends stops as its samples end, with nothing to smooth.
+        ReleaseTable(v);
         v = Voice{};
     }
 }
@@ -365,7 +404,66 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
     v.pos = pos;
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
-    return true;
+    // A clip whose last sample falls at the end of the block has ended now, not in the next block.
+    return loop || pos < end;
+}
+
+template <int Channels>
+bool MixCore::MixDecodedSinc(Voice& v, float* left, float* right, int frames, double step, float gl, float gr,
+                             float dgl, float dgr) {
+    const SincKernel& kernel = SincKernel::Get();
+    const float* data = v.clip->data().data();
+    const int64_t length = v.frames;
+    const double end = static_cast<double>(length);
+    const bool loop = v.params.loop;
+    const int64_t reach = SincKernel::Reach(step);
+    auto inside = [data](int64_t at, int c) { return data[at * Channels + c]; };
+    // Near the ends: taps outside the clip wrap on a loop and are silent otherwise.
+    auto edge = [data, length, loop](int64_t at, int c) {
+        if (loop)
+            at = ((at % length) + length) % length;
+        else if (at < 0 || at >= length)
+            return 0.0f;
+        return data[at * Channels + c];
+    };
+    const SincTable* table = TableFor(v, step);
+    double pos = v.pos;
+    float lastLeft = v.lastLeft, lastRight = v.lastRight;
+    for (int k = 0; k < frames; ++k) {
+        if (pos >= end) {
+            if (!loop) {
+                v.pos = pos;
+                return false;
+            }
+            pos = pos - end < end ? pos - end : std::fmod(pos, end);
+        }
+        float out[Channels];
+        int64_t i = static_cast<int64_t>(pos);
+        bool within = i >= reach && i + reach < length;
+        if (table) {
+            float phase = static_cast<float>(pos - static_cast<double>(i));
+            if (within)
+                table->Read<Channels>(data + (i - table->before()) * Channels, phase, out);
+            else
+                table->Read<Channels>(edge, i, phase, out);
+        } else if (within) {
+            kernel.Interpolate<Channels>(inside, pos, step, out);
+        } else {
+            kernel.Interpolate<Channels>(edge, pos, step, out);
+        }
+        lastLeft = out[0] * gl;
+        lastRight = out[Channels - 1] * gr;
+        left[k] += lastLeft;
+        right[k] += lastRight;
+        gl += dgl;
+        gr += dgr;
+        pos += step;
+    }
+    v.pos = pos;
+    v.lastLeft = lastLeft;
+    v.lastRight = lastRight;
+    // As with the cubic: a clip whose last sample falls at the end of the block has ended now.
+    return loop || pos < end;
 }
 
 bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
@@ -375,6 +473,10 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
     const double end = static_cast<double>(v.frames - s.startFrame());  // stream frame where the clip ends
     const bool loop = v.params.loop;
     const int last = v.channels - 1;
+    // Faster than the mix's rate the band-limited kernel reads further on either side of the position.
+    const bool sinc = step > SincKernel::kCubicUpTo;
+    const int64_t reach = sinc ? SincKernel::Reach(step) : 2;
+    const SincTable* table = sinc ? TableFor(v, step) : nullptr;
     double pos = v.pos;
     float lastLeft = v.lastLeft, lastRight = v.lastRight;
     auto tap = [&](int64_t at, int c) {
@@ -387,14 +489,30 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
             return false;
         }
         int64_t i = static_cast<int64_t>(pos);
-        if (i + 2 >= available) {
+        if (i + reach >= available) {
             // The decoding fell behind: hold here until it catches up.
             lastLeft = lastRight = 0;
             break;
         }
-        float f = static_cast<float>(pos - static_cast<double>(i));
-        float l = Cubic(tap(i - 1, 0), tap(i, 0), tap(i + 1, 0), tap(i + 2, 0), f);
-        float r = last ? Cubic(tap(i - 1, 1), tap(i, 1), tap(i + 1, 1), tap(i + 2, 1), f) : l;
+        float l, r;
+        if (sinc) {
+            float out[2];
+            float phase = static_cast<float>(pos - static_cast<double>(i));
+            if (table && last)
+                table->Read<2>(tap, i, phase, out);
+            else if (table)
+                table->Read<1>(tap, i, phase, out);
+            else if (last)
+                SincKernel::Get().Interpolate<2>(tap, pos, step, out);
+            else
+                SincKernel::Get().Interpolate<1>(tap, pos, step, out);
+            l = out[0];
+            r = last ? out[1] : l;
+        } else {
+            float f = static_cast<float>(pos - static_cast<double>(i));
+            l = Cubic(tap(i - 1, 0), tap(i, 0), tap(i + 1, 0), tap(i + 2, 0), f);
+            r = last ? Cubic(tap(i - 1, 1), tap(i, 1), tap(i + 1, 1), tap(i + 2, 1), f) : l;
+        }
         lastLeft = l * gl;
         lastRight = r * gr;
         left[k] += lastLeft;
@@ -406,8 +524,9 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
     v.pos = pos;
     v.lastLeft = lastLeft;
     v.lastRight = lastRight;
-    s.Consume(static_cast<int64_t>(pos) - 1);
-    return true;
+    // Keeps what the widest kernel reads behind the position, so that a rise in pitch finds it still in the ring.
+    s.Consume(static_cast<int64_t>(pos) - ClipStream::kHistory);
+    return loop || pos < end;
 }
 
 void MixCore::ProcessGroup(int index, int frames) {

@@ -1,5 +1,7 @@
 #pragma once
-// The mixing core, apart from any device: voices that play clips at a pitch (by resampling), summed into the mixer
+// The mixing core, apart from any device: voices that play clips at a pitch (by resampling: cubic when slower than
+// the mix's rate or barely faster, a band-limited windowed sinc when faster, so that nothing folds back into the
+// audible band), summed into the mixer
 // groups, each group filtered (high-pass, low-pass), scaled and passed to its parent, with reverb sends into the
 // reverb return, then the limiter at the root. It runs on one thread at a time, the device's or the main thread's,
 // and takes its orders as commands applied at the start of each Render. It allocates nothing after construction.
@@ -12,11 +14,14 @@
 #include "platform/audio/limiter.h"
 #include "platform/audio/mix_types.h"
 #include "platform/audio/reverb.h"
+#include "platform/audio/sinc_table.h"
 
 class MixCore {
 public:
     static constexpr int kMaxVoices = 128;
     static constexpr int kBlock = 256;  ///< Frames mixed at a time.
+    /// Band-limited tables: voices at this many different steps above SincKernel::kCubicUpTo read fast.
+    static constexpr int kSincTables = 16;
 
     enum class VoiceState : uint8_t { Idle, Playing, Paused };
 
@@ -50,6 +55,7 @@ private:
         int channels = 1;
         float gainLeft = 0, gainRight = 0;  // as applied at the end of the last block
         float lastLeft = 0, lastRight = 0;  // the last frame it added, for the declick
+        int table = -1;                     // the band-limited table it reads with, or -1
     };
     struct Ramp {
         float value = 0, from = 0, to = 0;
@@ -74,8 +80,16 @@ private:
     template <int Channels>
     bool MixDecoded(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
                     float dgr);
+    /// The same for a step above SincKernel::kCubicUpTo, through the band-limited kernel.
+    template <int Channels>
+    bool MixDecodedSinc(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
+                        float dgr);
     bool MixStreamed(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
                      float dgr);
+    /// The table for the voice's step, shared with other voices where one has the cutoff, else rebuilt from a free
+    /// one; null when the step is too wide or every table is taken (the voice then reads through the kernel).
+    const SincTable* TableFor(Voice& v, double step);
+    void ReleaseTable(Voice& v);
     void ProcessGroup(int index, int frames);
     void Declick(Voice& v);
 
@@ -89,6 +103,7 @@ private:
     // Buses: two channels of one block for each group, and the reverb's input.
     std::vector<float> buses_;
     std::vector<float> sendLeft_, sendRight_;
+    std::vector<SincTable> tables_;
     Reverb reverb_;
     Limiter limiter_;
 };

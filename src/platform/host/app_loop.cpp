@@ -81,7 +81,8 @@ void AppLoop::Step() {
     Answers::Deliver();
     Input::BeginFrame();
     world_->Frame(seconds);
-    AudioEngine::Current().Update();
+    // Without a sound device the mix, and the music's position with it, moves on by the frame's time.
+    AudioEngine::Current().Update(seconds);
 }
 
 void AppLoop::Run() {

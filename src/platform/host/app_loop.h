@@ -38,8 +38,8 @@ public:
     /// scene is awake and its first frame comes with the first Step). Throws ContentError when the first scene cannot
     /// be loaded.
     void Start();
-    /// One frame: the clock's wait, the input source, Input::BeginFrame, then the world's frame. What the frame
-    /// throws (a scene that fails to load) goes on up.
+    /// One frame: the clock's wait, the input source, Input::BeginFrame, the world's frame, then the sound engine's
+    /// update with the frame's time. What the frame throws (a scene that fails to load) goes on up.
     void Step();
     /// Steps until a quit is asked for, then quits.
     void Run();

@@ -33,6 +33,7 @@ void BuildBillboards(const ParticleSystem& system, const Vec3& eye, ImmediateGeo
     bool local = system.main.simulationSpace == SimulationSpace::Local;
     Quat turn = local ? system.transform().rotation() : Quat(1, 0, 0, 0);
     bool stretched = system.renderer.renderMode == ParticleRenderMode::Stretched;
+    bool horizontal = system.renderer.renderMode == ParticleRenderMode::Horizontal;
     auto particles = system.particles();
     // The drawing order, by a key that sorts ascending; kept between calls so that a steady frame allocates nothing.
     static std::vector<std::pair<float, uint32_t>> order;
@@ -73,8 +74,8 @@ void BuildBillboards(const ParticleSystem& system, const Vec3& eye, ImmediateGeo
         } else {
             // The quad's right and up as the camera sees it (left-handed: right = up x forward).
             Vec3 worldUp = std::abs(look.y) > 0.999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-            Vec3 right = glm::normalize(glm::cross(worldUp, look));
-            Vec3 up = glm::cross(look, right);
+            Vec3 right = horizontal ? Vec3(1, 0, 0) : glm::normalize(glm::cross(worldUp, look));
+            Vec3 up = horizontal ? Vec3(0, 0, 1) : glm::cross(look, right);
             float half = size * 0.5f;
             float c = half, s = 0;
             if (p.rotation != 0 && !stretched) {
@@ -88,11 +89,12 @@ void BuildBillboards(const ParticleSystem& system, const Vec3& eye, ImmediateGeo
         }
         static constexpr Vec2 kCorners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
         Color32 color = Color32::From(system.CurrentColor(p));
+        Vec3 normal = horizontal ? Vec3(0, 1, 0) : -look;
         uint32_t first = 0;
         for (int i = 0; i < 4; ++i) {
             const Vec2& k = kCorners[i];
             uint32_t at =
-                out.AddVertex(base + r * k.x + u * k.y, Vec2((k.x + 1) * 0.5f, (k.y + 1) * 0.5f), color, -look);
+                out.AddVertex(base + r * k.x + u * k.y, Vec2((k.x + 1) * 0.5f, (k.y + 1) * 0.5f), color, normal);
             if (i == 0) first = at;
         }
         out.AddQuad(first, first + 1, first + 2, first + 3);

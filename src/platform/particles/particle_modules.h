@@ -24,7 +24,8 @@ enum class SimulationSpace { Local, World };
 enum class StopAction { None, Destroy, Disable };
 enum class EmitterShape { Point, Sphere, Hemisphere, Cone, Box, Circle, Edge };
 /// Camera-facing quads; quads stretched along the particle's motion (sparks); or small lit cubes (voxel bursts).
-enum class ParticleRenderMode { Billboard, Stretched, Cube };
+/// Horizontal quads lie flat, facing up, whatever the camera: ground marks and blob shadows.
+enum class ParticleRenderMode { Billboard, Stretched, Cube, Horizontal };
 
 template <>
 struct EnumNames<SimulationSpace> {
@@ -63,7 +64,8 @@ struct EnumNames<ParticleRenderMode> {
     static constexpr std::pair<std::string_view, ParticleRenderMode> list[] = {
         {"billboard", ParticleRenderMode::Billboard},
         {"stretched", ParticleRenderMode::Stretched},
-        {"cube", ParticleRenderMode::Cube}};
+        {"cube", ParticleRenderMode::Cube},
+        {"horizontal", ParticleRenderMode::Horizontal}};
     static constexpr std::span<const std::pair<std::string_view, ParticleRenderMode>> values{list};
 };
 

@@ -22,11 +22,10 @@ Mesh::Mesh(const Mesh& other)
 Mesh::~Mesh() { ReleaseGpu(); }
 
 void Mesh::ReleaseGpu() {
-    for (Gl::Name* array : {&vao_, &shadowVao_})
-        if (array->live()) glDeleteVertexArrays(1, &array->id);
-    for (Gl::Name* buffer : {&vbo_, &ibo_, &shadowVbo_, &shadowIbo_})
+    if (vao_.live()) glDeleteVertexArrays(1, &vao_.id);
+    for (Gl::Name* buffer : {&vbo_, &ibo_})
         if (buffer->live()) glDeleteBuffers(1, &buffer->id);
-    vao_ = vbo_ = ibo_ = shadowVao_ = shadowVbo_ = shadowIbo_ = {};
+    vao_ = vbo_ = ibo_ = {};
 }
 
 namespace {
@@ -51,27 +50,11 @@ struct PositionHash {
 
 }  // namespace
 
-void Mesh::PrepareShadow() {
-    if (!shadowVao_.live()) {
-        uint32_t serial = Gl::CurrentSerial();
-        glGenVertexArrays(1, &shadowVao_.id);
-        glGenBuffers(1, &shadowVbo_.id);
-        glGenBuffers(1, &shadowIbo_.id);
-        shadowVao_.serial = shadowVbo_.serial = shadowIbo_.serial = serial;
-        glBindVertexArray(shadowVao_.id);
-        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_.id);
-        glEnableVertexAttribArray(VertexLayout::Position);
-        glVertexAttribPointer(VertexLayout::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIbo_.id);
-        shadowUploaded_ = 0;
-    } else {
-        glBindVertexArray(shadowVao_.id);
-    }
-    if (shadowUploaded_ == version_) return;
-
-    static std::vector<Vec3> positions;
+const Mesh::ShadowShape& Mesh::shadowShape() {
+    if (shadowVersion_ == version_) return shadowShape_;
     static std::vector<uint32_t> remap;
     static std::unordered_map<Vec3, uint32_t, PositionHash> seen;
+    std::vector<Vec3>& positions = shadowShape_.positions;
     positions.clear();
     remap.resize(vertices_.size());
     seen.clear();
@@ -80,27 +63,16 @@ void Mesh::PrepareShadow() {
         if (fresh) positions.push_back(vertices_[i]);
         remap[i] = it->second;
     }
-    shadowIndexType_ = positions.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    size_t indexSize = shadowIndexType_ == GL_UNSIGNED_SHORT ? 2 : 4;
-    size_t total = 0;
-    for (const SubMesh& s : subMeshes_)
-        if (s.topology == MeshTopology::Triangles) total += s.indices.size();
-    static std::vector<uint8_t> indices;
-    indices.resize(total * indexSize);
-    shadowRanges_.clear();
-    size_t at = 0;
-    for (const SubMesh& s : subMeshes_) {
-        bool triangles = s.topology == MeshTopology::Triangles;
-        shadowRanges_.push_back({GL_TRIANGLES, triangles ? static_cast<GLsizei>(s.indices.size()) : 0, at * indexSize});
-        if (!triangles) continue;
-        for (uint32_t i : s.indices) PutIndex(indices, at++, remap[i], indexSize);
+    shadowShape_.triangles.resize(subMeshes_.size());
+    for (size_t s = 0; s < subMeshes_.size(); ++s) {
+        std::vector<uint32_t>& out = shadowShape_.triangles[s];
+        out.clear();
+        if (subMeshes_[s].topology != MeshTopology::Triangles) continue;
+        out.reserve(subMeshes_[s].indices.size());
+        for (uint32_t i : subMeshes_[s].indices) out.push_back(remap[i]);
     }
-    GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_.id);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(Vec3)), positions.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIbo_.id);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), usage);
-    shadowUploaded_ = version_;
+    shadowVersion_ = version_;
+    return shadowShape_;
 }
 
 void Mesh::Clear() {

@@ -100,10 +100,12 @@ public:
     GLenum indexType() const { return indexType_; }
     const Range& range(int subMesh) const { return ranges_[subMesh]; }
     /// The same triangles with positions only, each position once (a box has 8 rather than 24), for the shadow
-    /// map; binds its vertex array. Needs a current context.
-    void PrepareShadow();
-    GLenum shadowIndexType() const { return shadowIndexType_; }
-    const Range& shadowRange(int subMesh) const { return shadowRanges_[subMesh]; }
+    /// map, which gathers every caster's into one draw. Kept until the mesh changes.
+    struct ShadowShape {
+        std::vector<Vec3> positions;
+        std::vector<std::vector<uint32_t>> triangles;  ///< by sub-mesh; empty for one that is not triangles
+    };
+    const ShadowShape& shadowShape();
 
 private:
     struct SubMesh {
@@ -123,10 +125,8 @@ private:
 
     Gl::Name vao_, vbo_, ibo_;
     uint64_t uploaded_ = 0;
-    Gl::Name shadowVao_, shadowVbo_, shadowIbo_;
-    uint64_t shadowUploaded_ = 0;
-    GLenum shadowIndexType_ = GL_UNSIGNED_SHORT;
-    std::vector<Range> shadowRanges_;
+    ShadowShape shadowShape_;
+    uint64_t shadowVersion_ = 0;
     size_t vboBytes_ = 0, iboBytes_ = 0;
     GLenum indexType_ = GL_UNSIGNED_SHORT;
     std::vector<Range> ranges_;

@@ -9,8 +9,13 @@ void QuadBatch::Add(const Vec4& rect, const Color& color, Texture* texture, cons
 
 void QuadBatch::Add(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color& color, Texture* texture) {
     Color32 c = Color32::From(color);
+    const Color32 colors[4] = {c, c, c, c};
+    Add(corners, uvs, colors, texture);
+}
+
+void QuadBatch::Add(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color32 (&colors)[4], Texture* texture) {
     auto first = static_cast<uint32_t>(geometry_.vertices.size());
-    for (int i = 0; i < 4; ++i) geometry_.AddVertex(Vec3(corners[i], 0), uvs[i], c, {0, 0, -1});
+    for (int i = 0; i < 4; ++i) geometry_.AddVertex(Vec3(corners[i], 0), uvs[i], colors[i], {0, 0, -1});
     size_t start = geometry_.indices.size();
     geometry_.AddQuad(first, first + 1, first + 2, first + 3);
     if (!runs_.empty() && runs_.back().texture == texture)

@@ -15,6 +15,8 @@ public:
     void Add(const Vec4& rect, const Color& color, Texture* texture = nullptr, const Vec4& uv = {0, 0, 1, 1});
     /// A quad of any shape: corners in order around it, each with its texture coordinates.
     void Add(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color& color, Texture* texture = nullptr);
+    /// The same with a colour at each corner, blended across the quad (gradients, text with colour markup).
+    void Add(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color32 (&colors)[4], Texture* texture = nullptr);
     void Clear();
     bool empty() const { return runs_.empty(); }
 

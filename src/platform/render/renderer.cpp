@@ -27,8 +27,9 @@ constexpr int kMaxPointLights = 8;
 constexpr size_t kPlacementFloats = 12;
 constexpr size_t kDrawsPerFlush = 64;
 
-// Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels.
-constexpr int kShadowSize[] = {1024, 2048};
+// Shadow map sizes by quality level. A frame's cost in a software renderer grows with the map's texels; at level 0
+// the hard shadow's tent of filtered taps keeps its coarser texels from showing as steps.
+constexpr int kShadowSize[] = {768, 2048};
 
 Vec4 Rgb(const Color& c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale, c.a}; }
 
@@ -53,6 +54,7 @@ struct Renderer::FrameBlock {
     Vec4 shadowParams{0};
     Vec4 skyColor{0};
     Vec4 skyHorizon{0};
+    Vec4 skyGround{0};
     Vec4 pointCount{0};
     Vec4 pointPos[kMaxPointLights]{};
     Vec4 pointColor[kMaxPointLights]{};
@@ -73,19 +75,27 @@ Renderer::Renderer(const std::filesystem::path& shaderFolder) : shaders_(shaderF
     lineMaterial_ = std::make_shared<Material>("unlit");
     lineMaterial_->name = "debug lines";
 
-    GLuint buffers[4];
-    glGenBuffers(4, buffers);
+    GLuint buffers[6];
+    glGenBuffers(6, buffers);
     frameBuffer_ = {buffers[0], serial_};
     instanceBuffer_ = {buffers[1], serial_};
     immediateVertices_ = {buffers[2], serial_};
     immediateIndices_ = {buffers[3], serial_};
+    shadowVertices_ = {buffers[4], serial_};
+    shadowIndexBuffer_ = {buffers[5], serial_};
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_.id);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_.id);
-    GLuint arrays[2];
-    glGenVertexArrays(2, arrays);
+    GLuint arrays[3];
+    glGenVertexArrays(3, arrays);
     immediateVao_ = {arrays[0], serial_};
     emptyVao_ = {arrays[1], serial_};
+    shadowVao_ = {arrays[2], serial_};
+    glBindVertexArray(shadowVao_.id);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVertices_.id);
+    glEnableVertexAttribArray(VertexLayout::Position);
+    glVertexAttribPointer(VertexLayout::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIndexBuffer_.id);
     glBindVertexArray(immediateVao_.id);
     VertexLayout::BindVertices(immediateVertices_.id);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, immediateIndices_.id);
@@ -97,10 +107,11 @@ Renderer::Renderer(const std::filesystem::path& shaderFolder) : shaders_(shaderF
 Renderer::~Renderer() {
     if (currentRenderer == this) currentRenderer = nullptr;
     if (serial_ != Gl::CurrentSerial()) return;
-    GLuint buffers[] = {frameBuffer_.id, instanceBuffer_.id, immediateVertices_.id, immediateIndices_.id};
-    glDeleteBuffers(4, buffers);
-    GLuint arrays[] = {immediateVao_.id, emptyVao_.id};
-    glDeleteVertexArrays(2, arrays);
+    GLuint buffers[] = {frameBuffer_.id,      instanceBuffer_.id, immediateVertices_.id,
+                        immediateIndices_.id, shadowVertices_.id, shadowIndexBuffer_.id};
+    glDeleteBuffers(6, buffers);
+    GLuint arrays[] = {immediateVao_.id, emptyVao_.id, shadowVao_.id};
+    glDeleteVertexArrays(3, arrays);
 }
 
 Renderer* Renderer::current() { return currentRenderer; }
@@ -145,8 +156,21 @@ void Renderer::Render(const Surface& target) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     SetDepth(true, true);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The picture starts black, unless the first camera on it clears the whole of it anyway (the usual frame): a
+    // second clear costs a software renderer a pass over every tile.
+    auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    bool clearedByCamera = false;
+    if (onScreen != cameras.end()) {
+        const Camera& first = **onScreen;
+        Vec4 r = first.pixelRect();
+        clearedByCamera = (first.clearFlags == CameraClear::Sky || first.clearFlags == CameraClear::Color) &&
+                          r.x <= 0 && r.y <= 0 && r.x + r.z >= static_cast<float>(target.width) &&
+                          r.y + r.w >= static_cast<float>(target.height);
+    }
+    if (!clearedByCamera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     Vec2 toPicture(static_cast<float>(width) / target.width, static_cast<float>(height) / target.height);
     for (Camera* camera : cameras) {
         if (camera->targetTexture) continue;
@@ -298,6 +322,7 @@ void Renderer::PrepareLighting(Camera& camera, FrameBlock& block) {
     block.fogParams = {lighting->fogStart, lighting->fogEnd, 1.0f / span, lighting->fog ? 1.0f : 0.0f};
     block.skyColor = Rgb(lighting->skyColor);
     block.skyHorizon = Rgb(lighting->skyHorizonColor);
+    block.skyGround = Rgb(lighting->skyGroundColor);
 
     Light* sun = nullptr;
     float brightest = -1;
@@ -371,40 +396,56 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
             casters_.push_back({nullptr, m, mesh, s, false, r, 0});
         }
     }
-    // An open surface (a double-sided material) casts from both sides, a closed one from its back faces.
+    // An open surface (a double-sided material) casts from both sides, a closed one from its back faces: the closed
+    // ones first, so that each kind is one run.
     auto twoSided = [](const MeshItem& item) { return item.material && item.material->doubleSided; };
-    std::sort(casters_.begin(), casters_.end(), [&](const MeshItem& a, const MeshItem& b) {
-        return std::make_tuple(a.mesh, a.subMesh, twoSided(a)) < std::make_tuple(b.mesh, b.subMesh, twoSided(b));
-    });
+    std::stable_sort(casters_.begin(), casters_.end(),
+                     [&](const MeshItem& a, const MeshItem& b) { return twoSided(a) < twoSided(b); });
+
+    // Every caster's positions, placed in the world here, go into one buffer and draw in one call for each kind: a
+    // software renderer pays dearly for each draw and for each vertex's placement attributes, and little for this.
+    shadowPositions_.clear();
+    shadowIndices_.clear();
+    size_t closedIndices = 0;
+    const MeshRenderer* placed = nullptr;
+    uint32_t base = 0;
+    for (const MeshItem& item : casters_) {
+        const Mesh::ShadowShape& shape = item.mesh->shadowShape();
+        const std::vector<uint32_t>& triangles = shape.triangles[static_cast<size_t>(item.subMesh)];
+        if (triangles.empty()) continue;
+        if (item.renderer != placed) {
+            placed = item.renderer;
+            base = static_cast<uint32_t>(shadowPositions_.size());
+            const Mat4& m = item.renderer->transform().localToWorld();
+            for (const Vec3& p : shape.positions) shadowPositions_.push_back(Vec3(m * Vec4(p, 1)));
+        }
+        for (uint32_t index : triangles) shadowIndices_.push_back(base + index);
+        if (!twoSided(item)) closedIndices = shadowIndices_.size();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
     glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
     SetDepth(true, true);
     glClear(GL_DEPTH_BUFFER_BIT);
     SetBlend(BlendMode::Opaque);
-    // Closed meshes cast from their back faces: half the triangles, and lit faces do not shadow themselves.
-    SetCulling(true);
-    glCullFace(GL_FRONT);
     ShaderProgram& program = shaders_.Get("shadow");
     UseProgram(program);
     glUniformMatrix4fv(program.Location("u_lightViewProj"), 1, GL_FALSE, &sunViewProjection[0][0]);
-    UploadInstances(casters_.size(), casters_);
-    for (size_t i = 0; i < casters_.size();) {
-        size_t j = i + 1;
-        while (j < casters_.size() && casters_[j].mesh == casters_[i].mesh &&
-               casters_[j].subMesh == casters_[i].subMesh && twoSided(casters_[j]) == twoSided(casters_[i]))
-            ++j;
-        SetCulling(!twoSided(casters_[i]));
-        Mesh& mesh = *casters_[i].mesh;
-        mesh.PrepareShadow();
-        VertexLayout::BindPlacements(instanceBuffer_.id, i * kPlacementFloats * sizeof(float));
-        const Mesh::Range& range = mesh.shadowRange(casters_[i].subMesh);
-        auto n = static_cast<GLsizei>(j - i);
-        glDrawElementsInstanced(range.mode, range.count, mesh.shadowIndexType(), reinterpret_cast<void*>(range.offset),
-                                n);
+    glBindVertexArray(shadowVao_.id);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVertices_.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowPositions_.size() * sizeof(Vec3)),
+                 shadowPositions_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowIndices_.size() * sizeof(uint32_t)),
+                 shadowIndices_.data(), GL_STREAM_DRAW);
+    glCullFace(GL_FRONT);
+    const std::pair<size_t, size_t> runs[] = {{0, closedIndices}, {closedIndices, shadowIndices_.size()}};
+    for (const auto& [first, end] : runs) {
+        if (end == first) continue;
+        SetCulling(first == 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * sizeof(uint32_t)));
         ++stats_.shadowDrawCalls;
-        stats_.shadowTriangles += range.count / 3 * n;
-        i = j;
+        stats_.shadowTriangles += static_cast<int>((end - first) / 3);
     }
     SetCulling(true);
     for (size_t i = 0; i < RenderList<Drawable>::size(); ++i) {
@@ -413,6 +454,11 @@ void Renderer::DrawShadowCasters(const Mat4& sunViewProjection, uint32_t layers,
         int layer = d->gameObject().layer();
         if (layer < 0 || layer >= 32 || !((layers >> layer) & 1u)) continue;
         if (!frustum.Intersects(d->worldBounds())) continue;
+        ShaderProgram& placedProgram = shaders_.Get("shadow", "#define PLACED\n");
+        if (program_ != &placedProgram) {
+            UseProgram(placedProgram);
+            glUniformMatrix4fv(placedProgram.Location("u_lightViewProj"), 1, GL_FALSE, &sunViewProjection[0][0]);
+        }
         int triangles = d->DrawSelf(eye);
         if (triangles <= 0) continue;
         ++stats_.shadowDrawCalls;

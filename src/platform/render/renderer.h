@@ -126,6 +126,9 @@ private:
     std::shared_ptr<Texture2D> white_;
     std::shared_ptr<Material> defaultLit_, defaultUnlit_, lineMaterial_;
     Gl::Name frameBuffer_, instanceBuffer_, immediateVao_, immediateVertices_, immediateIndices_, emptyVao_;
+    Gl::Name shadowVao_, shadowVertices_, shadowIndexBuffer_;
+    std::vector<Vec3> shadowPositions_;
+    std::vector<uint32_t> shadowIndices_;
     size_t immediateVertexBytes_ = 0, immediateIndexBytes_ = 0;
     uint32_t serial_;
 

@@ -12,7 +12,8 @@ void SceneLighting::Describe(Type<SceneLighting>& type) {
         .Field("fogStart", &SceneLighting::fogStart)
         .Field("fogEnd", &SceneLighting::fogEnd)
         .Field("skyColor", &SceneLighting::skyColor)
-        .Field("skyHorizonColor", &SceneLighting::skyHorizonColor);
+        .Field("skyHorizonColor", &SceneLighting::skyHorizonColor)
+        .Field("skyGroundColor", &SceneLighting::skyGroundColor);
 }
 
 SceneLighting::~SceneLighting() { RenderList<SceneLighting>::Remove(slot_); }

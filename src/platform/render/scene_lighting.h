@@ -21,9 +21,11 @@ public:
     /// Distances from the camera, in world units.
     float fogStart = 30;
     float fogEnd = 90;
-    /// The sky: straight up, and at the horizon (where it meets the fog).
+    /// The sky: straight up, at the horizon (the fog's colour takes its place when there is fog) and straight down,
+    /// where the view looks past the ground's edge.
     Color skyColor{0.38f, 0.62f, 0.92f, 1};
     Color skyHorizonColor{0.78f, 0.88f, 0.96f, 1};
+    Color skyGroundColor{0.45f, 0.55f, 0.50f, 1};
 
     /// The enabled one added first, or null.
     static SceneLighting* Active();

@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/render_error.h"
+#include "platform/scene/game_object.h"
 
 namespace {
 // How far beyond the view, towards the sun, casters are still caught (world units).
@@ -53,8 +54,12 @@ void ShadowMap::Prepare(int size) {
 ShadowMap::Fit ShadowMap::FitTo(const Camera& camera, const Vec3& sunForward, float distance, int size,
                                 float receiversLow, float receiversHigh) {
     Vec3 forward = glm::normalize(sunForward);
-    Vec3 up = std::abs(forward.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    Mat4 sunView = glm::lookAtLH(Vec3(0), forward, up);
+    // The map's up is the camera's forward as the sun sees it: the view's footprint then stands square in the map,
+    // narrow near the camera and wide far away, and wastes fewer texels than when it lies across the map's corners.
+    Vec3 look = camera.transform().forward();
+    Vec3 up = look - glm::dot(look, forward) * forward;
+    if (glm::length(up) < 0.1f) up = std::abs(forward.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 sunView = glm::lookAtLH(Vec3(0), forward, glm::normalize(up));
 
     // The camera's view from its near plane out to the shadow distance, cut to the heights where receivers are:
     // its corners inside that slab and the points where its edges cross the slab's planes.

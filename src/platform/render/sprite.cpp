@@ -7,7 +7,8 @@ void Sprite::Describe(Type<Sprite>& type) {
     type.Field("texture", &Sprite::texture)
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .Field("border", &Sprite::border);
 }
 
 std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit) {

@@ -1,6 +1,9 @@
 #pragma once
-// A picture cut from a texture for sprite renderers: the rectangle in texels, the pivot (0..1 of the rectangle, the
-// point that sits at the object's position) and how many texels make one unit of the world.
+// A picture cut from a texture for sprite renderers and interface images: the rectangle in texels, the pivot (0..1 of
+// the rectangle, the point that sits at the object's position), how many texels make one unit of the world (or of an
+// interface canvas) and the border that sliced images keep unstretched. A sprite named in content is its picture file
+// (sprites/coin.png, baked from sprites/coin.svg); a file of the same name ending in .yaml beside the source, such as
+// sprites/coin.yaml, sets these fields: `{border: 12, pixelsPerUnit: 8}`.
 
 #include <memory>
 #include <string>
@@ -24,6 +27,8 @@ public:
     Vec4 rect{0};
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    /// Left, bottom, right and top, in texels.
+    Vec4 border{0};
 
     /// The rectangle in texels, the whole texture for a zero width.
     Vec4 pixelRect() const;

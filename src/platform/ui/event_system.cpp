@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
@@ -11,6 +13,14 @@
 #include "platform/ui/rect_transform.h"
 
 namespace {
+
+/// An object's names from its root down, as GameObject::Find takes them.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const Transform* up = object.transform().parent(); up; up = up->parent())
+        path = up->gameObject().name + "/" + path;
+    return path;
+}
 
 std::vector<Ref<EventSystem>>& Systems() {
     static std::vector<Ref<EventSystem>> systems;
@@ -139,17 +149,41 @@ std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 pixel) {
     return std::nullopt;
 }
 
-std::optional<Vec2> EventSystem::PointToClick(const GameObject& object) {
+std::optional<Vec2> EventSystem::PointToClick(const GameObject& object, std::string* whyNot) {
+    auto fail = [whyNot](std::string reason) -> std::optional<Vec2> {
+        if (whyNot) *whyNot = std::move(reason);
+        return std::nullopt;
+    };
     Canvas::RefreshAll();
     const auto* rect = object.GetComponent<RectTransform>();
-    if (!rect || !object.activeInHierarchy()) return std::nullopt;
-    Canvas* canvas = rect->state().canvas.get();
-    if (!canvas || canvas->renderMode != CanvasMode::Overlay) return std::nullopt;
-    Vec2 pixel = Vec2(canvas->canvasToOutput() * rect->toCanvas() * Vec4(rect->rect().center(), 0, 1));
+    if (!rect) return fail("it is not an interface element (it has no RectTransform)");
+    if (!object.activeInHierarchy()) {
+        const Transform* off = &object.transform();
+        while (off->gameObject().activeSelf() && off->parent()) off = off->parent();
+        return fail(off == &object.transform() ? "it is inactive"
+                                               : "it is inactive: " + PathOf(off->gameObject()) + " is switched off");
+    }
+    const ElementState& state = rect->state();
+    Canvas* canvas = state.canvas.get();
+    if (!canvas) return fail("it is under no enabled canvas");
+    if (canvas->renderMode != CanvasMode::Overlay) return fail("it is on a world canvas, not an overlay");
+    const Rect& own = rect->rect();
+    if (own.size.x <= 0 || own.size.y <= 0)
+        return fail(fmt::format("it has no size ({:g} x {:g} canvas units)", own.size.x, own.size.y));
+    if (state.alpha <= 0) return fail("it is hidden: the alpha of its canvas groups is 0");
+    Vec2 middle = Vec2(rect->toCanvas() * Vec4(own.center(), 0, 1));
+    Vec2 pixel = Vec2(canvas->canvasToOutput() * Vec4(middle, 0, 1));
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(Input::ScreenWidth()) ||
+        pixel.y >= static_cast<float>(Input::ScreenHeight()))
+        return fail(fmt::format("it is off the screen: its middle is at pixel ({:.0f}, {:.0f}) of {} x {}", pixel.x,
+                                pixel.y, Input::ScreenWidth(), Input::ScreenHeight()));
+    if (state.clipped && !state.clip.Contains(middle)) return fail("it is masked out at its middle");
     std::optional<Hit> hit = Raycast(pixel);
-    if (!hit) return std::nullopt;
+    std::string at = fmt::format("at pixel ({:.0f}, {:.0f})", pixel.x, pixel.y);
+    if (!hit) return fail("nothing of it takes pointers " + at);
     const Transform& found = hit->graphic->transform();
-    if (&found != &object.transform() && !found.IsChildOf(object.transform())) return std::nullopt;
+    if (&found != &object.transform() && !found.IsChildOf(object.transform()))
+        return fail("it is covered " + at + " by " + PathOf(found.gameObject()));
     return pixel;
 }
 

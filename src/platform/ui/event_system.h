@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -56,9 +57,10 @@ public:
     /// The topmost graphic that takes pointers at a screen pixel, as of the canvases' last refresh.
     static std::optional<Hit> Raycast(Vec2 pixel);
     /// Where a press would reach an element on an overlay canvas: the middle of its rectangle, in screen pixels,
-    /// when a graphic of it or under it is the topmost there. None when it is inactive, hidden or covered there, or
-    /// not on an overlay. Lays out the canvases first.
-    static std::optional<Vec2> PointToClick(const GameObject& object);
+    /// when a graphic of it or under it is the topmost there. None when it is inactive, of no size, hidden (its
+    /// groups' alpha is 0), masked out or off the screen there, covered by another graphic that takes pointers, or
+    /// not on an overlay; `whyNot` then says which, naming what covers it. Lays out the canvases first.
+    static std::optional<Vec2> PointToClick(const GameObject& object, std::string* whyNot = nullptr);
 
 private:
     void Pointer(PointerEventData& data, Vec2 position, bool press, bool release);

@@ -27,10 +27,6 @@ std::unordered_map<const UiTexture*, Uploaded>& Uploads() {
     return uploads;
 }
 
-Color ColorOf(const UiVertex& v) {
-    return {v.color[0] / 255.0f, v.color[1] / 255.0f, v.color[2] / 255.0f, v.color[3] / 255.0f};
-}
-
 /// Calls `quad` for the batch's triangles in fours of corners: the two halves of a rectangle together, any other
 /// triangle as a quad with its last corner twice.
 template <class F>
@@ -75,13 +71,13 @@ Texture* Interface::TextureFor(const std::shared_ptr<UiTexture>& texture) {
     return up.texture.get();
 }
 
-std::shared_ptr<UiSprite> Interface::SpriteOf(const Sprite& sprite, Vec4 border) {
+std::shared_ptr<UiSprite> Interface::SpriteOf(const Sprite& sprite) {
     auto made = std::make_shared<UiSprite>();
     made->name = sprite.name;
     if (sprite.texture) made->texture = std::make_shared<SharedUiTexture>(sprite.texture);
     Vec4 r = sprite.pixelRect();
     made->rect = {{r.x, r.y}, {r.z, r.w}};
-    made->border = border;
+    made->border = sprite.border;
     made->pixelsPerUnit = sprite.pixelsPerUnit;
     return made;
 }
@@ -134,11 +130,13 @@ void Interface::Draw(Renderer& renderer) {
             ForEachQuad(*draw, batch, [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
                 const UiVertex* v[4] = {&draw->vertices[a], &draw->vertices[b], &draw->vertices[c], &draw->vertices[d]};
                 Vec2 corners[4], uvs[4];
+                Color32 colors[4];
                 for (int k = 0; k < 4; ++k) {
                     corners[k] = {v[k]->position.x, height - v[k]->position.y};
                     uvs[k] = v[k]->uv;
+                    colors[k] = Color32(v[k]->color[0], v[k]->color[1], v[k]->color[2], v[k]->color[3]);
                 }
-                overlay.Add(corners, uvs, ColorOf(*v[0]), texture);
+                overlay.Add(corners, uvs, colors, texture);
             });
         }
     }

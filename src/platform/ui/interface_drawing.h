@@ -38,8 +38,8 @@ void Install();
 void Draw(Renderer& renderer);
 /// The renderer's texture for an interface texture; null for plain colour.
 Texture* TextureFor(const std::shared_ptr<UiTexture>& texture);
-/// An interface sprite of a renderer sprite, with a border for slicing (left, bottom, right, top texels).
-std::shared_ptr<UiSprite> SpriteOf(const Sprite& sprite, Vec4 border = Vec4(0));
+/// An interface sprite of a renderer sprite, with its border for slicing.
+std::shared_ptr<UiSprite> SpriteOf(const Sprite& sprite);
 /// Lets content name interface sprites by the renderer's sprite names.
 void UseSpriteStore();
 

@@ -11,6 +11,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -40,6 +41,7 @@ void Interface::RegisterTypes() {
     TypeOf<ToggleGroup>();
     TypeOf<Slider>();
     TypeOf<ScrollRect>();
+    TypeOf<Scrollbar>();
     TypeOf<Dropdown>();
     TypeOf<InputField>();
 }

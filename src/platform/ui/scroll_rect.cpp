@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/game_object.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scrollbar.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ void ScrollRect::Describe(Type<ScrollRect>& type) {
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
         .Property<float>("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
                          &ScrollRect::SetHorizontalNormalizedPosition)
         .Property<float>("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
@@ -179,9 +183,31 @@ void ScrollRect::Disabled() {
     velocity_ = Vec2(0);
 }
 
+void ScrollRect::KeepScrollbars() {
+    Scrollbar* bars[2] = {horizontalScrollbar.get(), verticalScrollbar.get()};
+    if (!bars[0] && !bars[1]) return;
+    Rect viewBounds, contentBounds;
+    if (!Bounds(viewBounds, contentBounds)) return;
+    for (int a = 0; a < 2; ++a) {
+        Scrollbar* bar = bars[a];
+        if (!bar) continue;
+        if (shownOnBar_[a] >= 0 && bar->value != shownOnBar_[a]) {
+            Vec2 wanted = normalizedPosition();
+            wanted[a] = bar->value;
+            velocity_[a] = 0;
+            SetNormalizedPosition(wanted);
+        }
+        float length = contentBounds.size[a] > 0 ? viewBounds.size[a] / contentBounds.size[a] : 1;
+        bar->SetSize(std::min(length, 1.0f));
+        bar->SetValueWithoutNotify(normalizedPosition()[a]);
+        shownOnBar_[a] = bar->value;
+    }
+}
+
 void ScrollRect::AfterFrame() {
     RectTransform* c = content.get();
     if (!c) return;
+    KeepScrollbars();
     float dt = World::Current().unscaledDeltaTime();
     if (dt <= 0) return;
     Vec2 offset = Offset(Vec2(0));
@@ -223,4 +249,5 @@ void ScrollRect::AfterFrame() {
         velocity_ = glm::mix(velocity_, speed, std::min(dt * 10, 1.0f));
     }
     previous_ = c->anchoredPosition;
+    KeepScrollbars();
 }

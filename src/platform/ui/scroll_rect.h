@@ -2,7 +2,8 @@
 // A view that shows part of a larger content and moves it by dragging or the wheel. The content (usually a child of
 // the viewport) moves through its anchored position; how far it may go past the viewport's edges depends on
 // `movementType`: anywhere, back with a spring (elastic), or never (clamped). Released with speed it glides on,
-// slowing by `decelerationRate` each second. Times are real time.
+// slowing by `decelerationRate` each second. Times are real time. Scrollbars that it names show the part in view and
+// where it stands, and moving one moves the content.
 
 #include <span>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/ui/rect.h"
 
 class RectTransform;
+class Scrollbar;
 template <class T>
 class Type;
 
@@ -49,6 +51,8 @@ public:
     float decelerationRate = 0.135f;
     /// Canvas units one step of the wheel moves.
     float scrollSensitivity = 8;
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
     /// Raised with the normalised position whenever the content moves.
     Event<Vec2> valueChanged;
 
@@ -81,9 +85,13 @@ private:
     /// The move that brings the content, moved by `delta`, back inside the viewport's edges.
     Vec2 Offset(Vec2 delta) const;
     void SetContentPosition(Vec2 position);
+    /// Takes a move of a scrollbar made since the last frame, then shows the content's place on both bars.
+    void KeepScrollbars();
 
     bool dragging_ = false;
     int dragPointer_ = 0;
     Vec2 pointerStart_{0}, contentStart_{0}, previous_{0};
     Vec2 velocity_{0};
+    /// The value each bar was last given, to tell a move of the bar from one of the content; none at first.
+    float shownOnBar_[2] = {-1, -1};
 };

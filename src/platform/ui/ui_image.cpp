@@ -30,6 +30,14 @@ void Codec<std::shared_ptr<UiSprite>>::Read(const YAML::Node& node, std::shared_
     if (!value) ctx.Fail(node, "no sprite is called " + name);
 }
 
+void Codec<std::shared_ptr<UiTexture>>::Read(const YAML::Node& node, std::shared_ptr<UiTexture>& value,
+                                             ReadContext& ctx) {
+    std::shared_ptr<UiSprite> sprite;
+    Codec<std::shared_ptr<UiSprite>>::Read(node, sprite, ctx);
+    value = sprite ? sprite->texture : nullptr;
+    if (value) value->name = sprite->name;
+}
+
 void UiImage::Describe(Type<UiImage>& type) {
     type.Base<Graphic>()
         .Field("sprite", &UiImage::sprite)
@@ -146,7 +154,9 @@ void UiImage::Filled(UiMesh& mesh, const Rect& r, const Rect& uv, const Color& c
     }
 }
 
-void RawImage::Describe(Type<RawImage>& type) { type.Base<Graphic>().Field("uvRect", &RawImage::uvRect); }
+void RawImage::Describe(Type<RawImage>& type) {
+    type.Base<Graphic>().Field("picture", &RawImage::picture).Field("uvRect", &RawImage::uvRect);
+}
 
 void RawImage::Populate(UiMesh& mesh, float) {
     mesh.Quad(rectTransform().rect(), {{uvRect.x, uvRect.y}, {uvRect.z, uvRect.w}}, drawColor());

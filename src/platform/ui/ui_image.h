@@ -40,6 +40,16 @@ struct Codec<std::shared_ptr<UiSprite>> {
     static std::string Print(const std::shared_ptr<UiSprite>& value) { return value ? value->name : "none"; }
 };
 
+/// A picture is written as the name of a sprite, whose whole texture it is.
+template <>
+struct Codec<std::shared_ptr<UiTexture>> {
+    static constexpr bool mayHoldRefs = false;
+    static void Read(const YAML::Node& node, std::shared_ptr<UiTexture>& value, ReadContext& ctx);
+    static std::string Print(const std::shared_ptr<UiTexture>& value) {
+        return value ? (value->name.empty() ? "(picture)" : value->name) : "none";
+    }
+};
+
 class UiImage : public Graphic, public LayoutSource {
 public:
     static void Describe(Type<UiImage>& type);

@@ -22,6 +22,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    /// The asset's name when content named it.
+    std::string name;
+
 protected:
     int width_, height_;
 };

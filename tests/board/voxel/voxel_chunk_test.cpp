@@ -57,6 +57,20 @@ TEST_F(VoxelChunkTest, WritesCountFilledVoxelsAndRaiseOneChangeEach) {
     EXPECT_EQ(chunk.count(), 0);
 }
 
+TEST_F(VoxelChunkTest, TheCountFollowsAWriteOnceItsChangeHasBeenTold) {
+    VoxelChunk& chunk = MakeChunk({2, 1, 1});
+    std::vector<int> seen;
+    chunk.onChange.Add(nullptr, [&] { seen.push_back(chunk.count()); });
+    chunk.onEmpty.Add(nullptr, [&](VoxelChunk& emptied) { seen.push_back(100 + emptied.count()); });
+    chunk.Set(0, 0, 0, 1);
+    chunk.Set(1, 0, 0, 1);
+    chunk.Set(1, 0, 0, 2);
+    chunk.Set(0, 0, 0, 0);
+    chunk.Set(1, 0, 0, 0);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 2, 1, 100}));
+    EXPECT_EQ(chunk.count(), 0);
+}
+
 TEST_F(VoxelChunkTest, ClearEmptiesVoxelByVoxelAndAResizeDropsTheVoxels) {
     VoxelChunk& chunk = MakeChunk({2, 2, 2});
     chunk.Set(0, 0, 0, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "board/voxel/voxel_face_mesher.h"
 #include "board/voxel/voxel_palette_painter.h"
@@ -40,7 +41,7 @@ TEST(VoxelGreedyMesher, AFlatLayerIsSixQuads) {
     EXPECT_EQ(Greedy(grid, options).size(), 4u);
 }
 
-TEST(VoxelGreedyMesher, ShadedFacesMergeOnlyWhenTheyShowTheSameTile) {
+TEST(VoxelGreedyMesher, EdgeShadedFacesMergeWhateverTheirCorners) {
     // A wall along z on a floor: the strip beside it has one edge each and becomes one quad.
     VoxelGrid wall(3, 2, 6);
     for (int z = 0; z < 6; ++z) {
@@ -56,9 +57,9 @@ TEST(VoxelGreedyMesher, ShadedFacesMergeOnlyWhenTheyShowTheSameTile) {
         }
     EXPECT_EQ(stripQuads, 1);
 
-    // Cut the wall short and put a block across the gap: the last strip face before the gap gets a corner (row 7)
-    // and stays a quad of its own, so the corner is neither stretched over the strip nor lost; the face in the gap
-    // has the block on its left and the wall's end at its back right.
+    // Cut the wall short and put a block across the gap: the last strip face before the gap has the same edge and a
+    // corner besides (row 7 on its own), yet it joins the strip, which shows the tile of its first face (row 1); the
+    // face in the gap has the block on its left, another edge state, and the wall's end at its back right.
     VoxelGrid notch = wall;
     notch.Set(2, 1, 5, 0);
     notch.Set(0, 1, 5, 1);
@@ -67,7 +68,7 @@ TEST(VoxelGreedyMesher, ShadedFacesMergeOnlyWhenTheyShowTheSameTile) {
         if (q.side == VoxelSide::Top && q.min.y == 1 && q.min.x == 1)
             strip.emplace_back(q.row, static_cast<int>(q.max.z - q.min.z));
     std::sort(strip.begin(), strip.end());
-    EXPECT_EQ(strip, (std::vector<std::pair<int, int>>{{1, 4}, {7, 1}, {7, 1}}));
+    EXPECT_EQ(strip, (std::vector<std::pair<int, int>>{{1, 5}, {7, 1}}));
 
     // Corner shading alone never merges, even between identical faces: two diagonal blocks over a floor.
     VoxelGrid corners(4, 2, 3);
@@ -108,8 +109,17 @@ TEST(VoxelGreedyMesher, ColoursDarkerThanTheCutoffAreNotShadedAndMergeAsPlainFac
     EXPECT_EQ(floorQuads, 4);  // the floor around the block, in four plain rectangles
 }
 
+/// A tile with the corners beside an edge left out: a merged strip shows the corners of its first face only.
+std::tuple<int, int, int> EdgeTile(std::tuple<int, int, int> tile) {
+    auto [column, row, rotation] = tile;
+    if (row >= 7 && row <= 9) row = 1;
+    if (row == 10) row = 2;
+    return {column, row, rotation};
+}
+
 // On random models, with neighbour grids on some sides, the greedy quads cover exactly the faces of the plain mesher,
-// each unit face once and with the tile (colour, row, turn) that the plain mesher gives it.
+// each unit face once and with the tile (colour, row, turn) that the plain mesher gives it, up to the corners beside
+// an edge, which a merged strip takes from its first face.
 TEST(VoxelGreedyMesher, CoversTheFacesOfThePlainMesherWithTheSameTiles) {
     std::mt19937 random(11);
     for (int round = 0; round < 30; ++round) {
@@ -136,7 +146,12 @@ TEST(VoxelGreedyMesher, CoversTheFacesOfThePlainMesherWithTheSameTiles) {
         auto expected = CoverOf(Quads(plain, kPalette));
         auto got = CoverOf(Quads(merged, kPalette));
         EXPECT_EQ(got.overlaps, 0) << "round " << round;
-        EXPECT_EQ(got.tiles, expected.tiles) << "round " << round;
+        ASSERT_EQ(got.tiles.size(), expected.tiles.size()) << "round " << round;
+        for (const auto& [face, tile] : expected.tiles) {
+            auto found = got.tiles.find(face);
+            ASSERT_NE(found, got.tiles.end()) << "round " << round;
+            EXPECT_EQ(EdgeTile(found->second), EdgeTile(tile)) << "round " << round;
+        }
         EXPECT_LE(merged.faceCount(), plain.faceCount());
     }
 }

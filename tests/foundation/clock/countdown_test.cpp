@@ -4,6 +4,7 @@
 #include "foundation/clock/rate_tracker.h"
 #include "foundation/clock/timed_component.h"
 #include "foundation/clock_kit.h"
+#include "platform/particles/particle_system.h"
 
 namespace {
 
@@ -83,12 +84,20 @@ TEST_F(Countdowns, MarksCrossedInOneFrameTickOnce) {
     ticker.duration = 0.06f;
     ticker.tickTimes = {0.05f, 0.04f, 0.5f};
     ticker.destroyOnComplete = true;
+    GameObject& burst = GameObject::Create("burst");
+    burst.transform().SetParent(&holder.transform());
+    auto& particles = burst.AddComponent<ParticleSystem>();
+    particles.Stop();  // waits to play until released
+    ticker.countdownCompleteParticles = &particles;
     Ref<GameObject> ref(&holder);
     world.Frame(0.05f);  // passes 0.05 and 0.04
     EXPECT_EQ(ticks, 1);
     world.Frame(0.05f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(ref) << "destroyed on completion";
+    ASSERT_TRUE(Ref<GameObject>(&burst)) << "the completion particles leave the object and outlive it";
+    EXPECT_EQ(burst.transform().parent(), nullptr);
+    EXPECT_TRUE(particles.isPlaying());
 }
 
 TEST_F(Countdowns, ARateTrackerCountsTheEventsOfItsWindow) {

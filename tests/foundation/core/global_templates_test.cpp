@@ -19,12 +19,10 @@ const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_DATA) / ".."
 std::optional<std::string> ReadAsset(const std::string& path) {
     // The saver stands on a floor above this test's; its object stays, empty.
     if (path == "templates/app/singletons_save.yaml") return "name: save\n";
+    // The sound's objects need the audio assets; the music play script covers them.
+    if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
     std::ifstream file(kAssets / path);
-    if (!file) {
-        // The sound's clocks and mixer are content of their own; where they are missing, the rest still builds.
-        if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
-        return std::nullopt;
-    }
+    if (!file) return std::nullopt;
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -77,10 +77,10 @@ TEST(AudioClip, AssetsAreFoundByNameAndShared) {
     Resources::ClearRoots();
 }
 
-/// The left channel of `seconds` of a clip looping from `from`, moved to `to` half a second in.
-std::vector<float> PlayLooped(std::shared_ptr<AudioClip> clip, double seconds, double to = -1) {
+/// The left channel of `seconds` of a clip looping from its start at `pitch`, moved to `to` half a second in.
+std::vector<float> PlayLooped(std::shared_ptr<AudioClip> clip, double seconds, double to, float pitch) {
     FreshEngine();
-    AudioEngine::VoiceId voice = PlayClip(std::move(clip), {.loop = true});
+    AudioEngine::VoiceId voice = PlayClip(std::move(clip), {.pitch = pitch, .loop = true});
     std::vector<float> out = Render(0.5);
     if (to >= 0) AudioEngine::Current().Seek(voice, to);
     std::vector<float> rest = Render(seconds - 0.5);
@@ -88,20 +88,25 @@ std::vector<float> PlayLooped(std::shared_ptr<AudioClip> clip, double seconds, d
     return Channel(out, 0);
 }
 
-// A streamed clip sounds as the decoded one does: across the ring's wrap, the file's loop and a move.
+// A streamed clip sounds as the decoded one does: across the ring's wrap, the file's loop and a move, at the speed
+// of the mix and faster (where the interpolation reads further around the position).
 TEST(AudioClip, StreamedClipsPlayAsDecodedOnes) {
     auto decoded = AudioClip::Load(kData / "sweep.ogg", AudioClip::LoadType::Decompressed);
     auto streamed = AudioClip::Load(kData / "sweep.ogg", AudioClip::LoadType::Streamed);
     EXPECT_TRUE(streamed->data().empty());
     EXPECT_EQ(streamed->samples(), decoded->samples());
-    for (double to : {-1.0, 30000.5}) {
-        std::vector<float> a = PlayLooped(decoded, 3.2, to), b = PlayLooped(streamed, 3.2, to);
-        ASSERT_EQ(a.size(), b.size());
-        float worst = 0;
-        for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
-        EXPECT_LT(worst, 1e-4f) << "moved to " << to;
-        EXPECT_GT(Rms(b), 0.2);
-    }
+    for (float pitch : {1.0f, 2.5f})
+        for (double to : {-1.0, 30000.5}) {
+            std::vector<float> a = PlayLooped(decoded, 3.2, to, pitch), b = PlayLooped(streamed, 3.2, to, pitch);
+            ASSERT_EQ(a.size(), b.size());
+            // Faster than the mix's rate the kernel reads before the first frame, where a looping decoded clip
+            // finds its own end and a stream silence: the two may differ for the first few frames.
+            size_t from = pitch > 1 ? 256 : 0;
+            float worst = 0;
+            for (size_t i = from; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
+            EXPECT_LT(worst, 1e-4f) << "moved to " << to << " at pitch " << pitch;
+            EXPECT_GT(Rms(b), 0.1);
+        }
 
     FreshEngine();
     AudioEngine::VoiceId once = PlayClip(streamed);

@@ -37,6 +37,38 @@ TEST_F(AudioEngineTest, PitchAndClipRateSetTheFrequencyHeard) {
     }
 }
 
+// Playing faster than the mix's rate folds nothing back below its Nyquist frequency: the tone moves up with the
+// pitch and nothing else is heard, and a tone that the pitch carries above 24 kHz is gone rather than mirrored down.
+TEST_F(AudioEngineTest, FastPlaybackFoldsNothingBack) {
+    struct Case {
+        float tone;
+        int clipRate;
+        float pitch;
+        double heard;  ///< Hz, or 0 when the tone should vanish
+    };
+    for (Case c :
+         {Case{5000, 48000, 2, 10000}, Case{7000, 48000, 1.7f, 11900}, Case{3000, 96000, 1.5f, 4500},
+          Case{3000, 96000, 3, 9000}, Case{15000, 48000, 2, 0}, Case{9000, 48000, 3, 0}, Case{14000, 44100, 1.9f, 0}}) {
+        FreshEngine();
+        VoiceParams p;
+        p.pitch = c.pitch;
+        p.loop = true;
+        PlayClip(Sine(c.tone, 1, c.clipRate), p);
+        Render(0.1);
+        std::vector<float> left = Channel(Render(0.4), 0);
+        std::vector<double> power = PowerSpectrum(left, 16384);
+        std::string what =
+            std::to_string(c.tone) + " Hz at " + std::to_string(c.clipRate) + " x" + std::to_string(c.pitch);
+        if (c.heard > 0) {
+            EXPECT_NEAR(PeakFrequency(power), c.heard, 10) << what;
+            // Everything away from the tone's main lobe: the aliases a plain interpolation would leave.
+            EXPECT_LT(1 - BandShare(power, c.heard - 30, c.heard + 30), 1e-6) << what;
+        } else {
+            EXPECT_LT(Rms(left), 0.5 * 1e-3) << what;
+        }
+    }
+}
+
 // The position counts exactly the frames played, at any pitch, through chunks of any size, and wraps on a loop.
 TEST_F(AudioEngineTest, PositionCountsTheFramesPlayed) {
     auto clip = Sine(100, 1);
@@ -64,6 +96,25 @@ TEST_F(AudioEngineTest, PositionCountsTheFramesPlayed) {
     EXPECT_EQ(engine.Status(plain).position, 0);
     EXPECT_EQ(engine.Status(quick).state, State::Playing);
     EXPECT_EQ(engine.voicesInUse(), 1);
+}
+
+// A voice that does not loop has ended as soon as a render has played its last frame, even when that frame ends the
+// render: the music's tracks start their next pass on that news, and a voice that claimed to play on for one more
+// render would leave that render silent.
+TEST_F(AudioEngineTest, AVoiceEndsInTheRenderThatPlaysItsLastFrame) {
+    auto decoded = Sine(100, 0.5);
+    auto streamed =
+        AudioClip::Load(std::filesystem::path(QM_TEST_DATA) / "audio/sweep.ogg", AudioClip::LoadType::Streamed);
+    for (const auto& clip : {decoded, streamed}) {
+        FreshEngine();
+        AudioEngine::VoiceId voice = PlayClip(clip);
+        const int64_t length = clip->samples();
+        for (int64_t played = 0; played < length; played += 800) {
+            EXPECT_EQ(AudioEngine::Current().Status(voice).state, State::Playing) << clip->name() << " at " << played;
+            AudioEngine::Current().RenderOffline(static_cast<double>(std::min<int64_t>(800, length - played)) / 48000);
+        }
+        EXPECT_EQ(AudioEngine::Current().Status(voice).state, State::Idle) << clip->name();
+    }
 }
 
 // Pitch 0 holds the position and sounds nothing; pausing does the same; both pick up where they were.
@@ -172,13 +223,12 @@ TEST_F(AudioEngineTest, RecordingWritesTheMix) {
     std::filesystem::remove(path);
 }
 
-// Without a device: one warning, and a clock that moves the positions by the wall clock.
-TEST(AudioEngineModes, WithoutADeviceTheClockStillRuns) {
-    double now = 100;
+// Without a device: one warning, and a clock that moves the positions by the frame time it is given, and by nothing
+// else (reading a position moves nothing; an overlong frame moves it no further than the silent mode's limit).
+TEST(AudioEngineModes, WithoutADeviceTheClockStillRunsByFrameTime) {
     setenv("SDL_AUDIODRIVER", "no such driver", 1);
     AudioEngine::Options options;
     options.mode = AudioEngine::Mode::Device;
-    options.wallClock = [&now] { return now; };
     LogCapture log;
     AudioEngine& engine = AudioEngine::Open(options);
     unsetenv("SDL_AUDIODRIVER");
@@ -186,12 +236,14 @@ TEST(AudioEngineModes, WithoutADeviceTheClockStillRuns) {
     EXPECT_TRUE(log.Has(LogKind::Warning, {"No sound device"}));
     ASSERT_EQ(engine.mode(), AudioEngine::Mode::Silent);
 
-    AudioEngine::VoiceId voice = PlayClip(Sine(100, 2));
-    now += 0.25;
-    engine.Update();
+    AudioEngine::VoiceId voice = PlayClip(Sine(100, 8));
+    engine.Update(0.25);
     EXPECT_EQ(engine.Status(voice).position, 12000);
-    now += 0.5;
+    EXPECT_EQ(engine.Status(voice).position, 12000);
+    for (int i = 0; i < 30; ++i) engine.Update(1.0 / 60);
     EXPECT_EQ(engine.Status(voice).position, 36000);
+    engine.Update(60);
+    EXPECT_EQ(engine.Status(voice).position, 36000 + AudioEngine::kSilentMostFrame * 48000);
     EXPECT_THROW(engine.RenderOffline(1), std::logic_error);
     FreshEngine();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_engine.h"
 #include "platform/input/input.h"
 #include "platform/scene/content.h"
 #include "platform/scene/content_error.h"
@@ -85,6 +86,18 @@ TEST_F(AppLoopTest, StartsWithTheFirstSceneAndStepsByItsClock) {
         EXPECT_EQ(watcher.seconds, std::vector<float>(4, 0.025f));
         EXPECT_NEAR(loop.world().time(), 0.1, 1e-6);
     }
+}
+
+// Without a sound device the mix keeps the game's time, not the machine's: these frames take no real time at all.
+TEST_F(AppLoopTest, WithoutASoundDeviceTheMixMovesByTheFrameTime) {
+    AudioEngine& engine = AudioEngine::Open({.mode = AudioEngine::Mode::Silent});
+    {
+        AppLoop loop(Config(), std::make_unique<FixedFrameClock>(0.025f));
+        loop.Start();
+        for (int i = 0; i < 8; ++i) loop.Step();
+        EXPECT_EQ(engine.clockFrames(), 9600);
+    }
+    AudioEngine::Open({});
 }
 
 TEST_F(AppLoopTest, StartFailsWhenTheFirstSceneCannotLoad) {

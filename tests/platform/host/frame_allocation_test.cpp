@@ -10,7 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/content.h"
 #include "platform/scene/routine.h"
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 #include "support/allocations.h"
@@ -42,7 +42,7 @@ TEST(FrameAllocation, AFrameThatCreatesNothingAllocatesNothing) {
     loop.Start();
     for (int i = 0; i < 50; ++i) {
         GameObject& object = GameObject::Create("spinner");
-        object.AddComponent<Spinner>().degreesPerSecond = Vec3{0, 90, 10};
+        object.AddComponent<Turntable>().degreesPerSecond = Vec3{0, 90, 10};
         GameObject& child = GameObject::Create("child", &object.transform());
         child.AddComponent<Lifetime>().seconds = 1e6f;
         child.AddComponent<Pulse>();

@@ -1,4 +1,5 @@
-// What drawing gets of a system: quads that face the camera, stretch along the motion, and come in the order asked.
+// What drawing gets of a system: quads that face the camera, stretch along the motion or lie flat, and come in the
+// order asked.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,18 @@ TEST_F(ParticleQuads, QuadsFaceTheEyeStretchAlongTheMotionAndSortAsAsked) {
     EXPECT_NEAR(highY - lowY, 0.5f, 1e-4f);
     Bounds box = ParticleGeometry::WorldBounds(system);
     EXPECT_LE(box.min().x, -1.5f) << "the bounds hold the tails";
+
+    // Horizontal quads lie flat on their centre's height, facing up, wherever the eye is.
+    system.renderer.renderMode = ParticleRenderMode::Horizontal;
+    quads.Clear();
+    ParticleGeometry::BuildBillboards(system, eye, quads);
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = quads.vertices[i];
+        EXPECT_NEAR(v.position.y, 0, 1e-5f);
+        EXPECT_NEAR(std::abs(v.position.x), 0.25f, 1e-4f);
+        EXPECT_NEAR(std::abs(v.position.z - 5), 0.25f, 1e-4f);
+        EXPECT_EQ(v.normal, Vec3(0, 1, 0));
+    }
 }
 
 }  // namespace

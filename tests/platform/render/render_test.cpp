@@ -80,6 +80,29 @@ TEST_F(Renders, FarThingsFadeIntoTheFogColour) {
     EXPECT_NE(top, far);
 }
 
+TEST_F(Renders, TheSkyRunsFromTheGroundColourThroughTheHorizonToTheZenith) {
+    SceneLighting& air = ClearAir();
+    air.skyColor = {0, 0, 1, 1};
+    air.skyHorizonColor = {1, 1, 1, 1};
+    air.skyGroundColor = {0, 1, 0, 1};
+    Camera& camera = LookFrom({0, 0, 0}, {0, 0, 10});
+    camera.fieldOfView = 90;
+    Image image = Draw();
+    Color32 top = image.at(kWidth / 2, 0), middle = image.at(kWidth / 2, kHeight / 2),
+            bottom = image.at(kWidth / 2, kHeight - 1);
+    // Looking 45 degrees up the zenith's blue leads; at the horizon its colour; 45 degrees down the ground's.
+    EXPECT_GT(top.b, top.r + 150);
+    EXPECT_GT(Brightness(middle), 3 * 235);
+    EXPECT_GT(bottom.g, bottom.r + 150);
+    EXPECT_LT(bottom.b, 100);
+    // With fog the horizon takes the fog's colour, so that far things melt into the sky.
+    air.fog = true;
+    air.fogColor = {1, 0, 0, 1};
+    Color32 hazy = Draw().at(kWidth / 2, kHeight / 2 + 1);
+    EXPECT_GT(hazy.r, 200);
+    EXPECT_LT(hazy.g, 70);
+}
+
 TEST_F(Renders, ACameraShowsOnlyTheLayersOfItsMask) {
     ClearAir();
     Sun({50, 30, 0}, LightShadows::None);
@@ -215,15 +238,31 @@ TEST_F(Renders, QualityOneSoftensShadowEdgesAndStillShades) {
     Box({0, 1.5f, 0}, {1, 3, 1}, {0.8f, 0.8f, 0.8f});
     Sun({50, 90, 0}, LightShadows::Soft);
     Camera& camera = LookFrom({-6, 8, -10}, {1, 0, 0});
-    auto distinctGreys = [&](const Image& image) {
-        std::set<int> greys;
-        for (const Color32& c : image.pixels) greys.insert(c.r);
-        return greys.size();
+    // How wide the shadow's edge is, in world units: walking out of the shadow across its long side, the stretch
+    // where the ground is between its shadowed and its sunlit brightness.
+    auto edge = [&](const Image& image) {
+        constexpr float step = 0.005f;
+        int shade = Brightness(At(image, camera, {2.5f, 0, 0})),
+            sunlit = Brightness(At(image, camera, {2.5f, 0, 1.5f}));
+        int between = 0;
+        for (float z = 0; z <= 1.5f; z += step) {
+            int b = Brightness(At(image, camera, {2.5f, 0, z}));
+            between += b > shade + (sunlit - shade) / 10 && b < sunlit - (sunlit - shade) / 10;
+        }
+        return between * step;
     };
-    size_t hard = distinctGreys(Draw());
+    // Large enough to see a hard edge's few pixels.
+    OffscreenSurface big(1280, 720);
+    auto draw = [&] {
+        renderer.Render(big.surface());
+        return renderer.ReadPixels();
+    };
+    Image hard = draw();
     Quality::SetLevel(1);
-    Image soft = Draw();
-    EXPECT_GT(distinctGreys(soft), hard);
+    Image soft = draw();
+    EXPECT_GT(edge(hard), 0.02f) << "a hard edge is a ramp, not a step";
+    EXPECT_LT(edge(hard), 0.15f);
+    EXPECT_GT(edge(soft), edge(hard) * 1.5f);
     EXPECT_GT(Brightness(At(soft, camera, {-3, 0, 2})), Brightness(At(soft, camera, {1.5f, 0, 0})) + 60);
 }
 

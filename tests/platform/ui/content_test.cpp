@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/asset_loaders.h"
+#include "platform/render/asset_store.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/content.h"
+#include "platform/scene/content_error.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/button.h"
+#include "platform/ui/interface_drawing.h"
 #include "platform/ui/interface_types.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -56,6 +66,48 @@ TEST_F(InterfaceContent, TemplateOfControlsKeepsItsValuesAndItsBindingsWork) {
         settings.transform().Find("panel/volume/fill")->gameObject().GetComponent<RectTransform>()->canvasRect();
     Rect track = volume.GetComponent<RectTransform>()->canvasRect();
     EXPECT_NEAR(fill.size.x, track.size.x * 0.1f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite that content names is its picture, with the border and texels per unit that a file beside it gives; a
+// wrong field there is refused with that file's name and line.
+TEST(InterfaceSprites, AFileBesideThePictureGivesItsBorderAndScale) {
+    OffscreenContext context;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmoor-sprites-test";
+    std::filesystem::create_directories(folder / "sprites");
+    Image(24, 16).SavePng(folder / "sprites/panel.png");
+    Image(8, 8).SavePng(folder / "sprites/plain.png");
+    Image(8, 8).SavePng(folder / "sprites/bad.png");
+    std::ofstream(folder / "sprites/panel.yaml") << "border: [4, 3, 4, 5]\npixelsPerUnit: 8\n";
+    std::ofstream(folder / "sprites/bad.yaml") << "pixelsPerUnit: 8\nborders: 4\n";
+    Resources::ClearRoots();
+    Resources::AddRoot(folder);
+    RenderAssets::InstallLoaders();
+    Interface::UseSpriteStore();
+
+    ReadContext ctx;
+    std::shared_ptr<UiSprite> panel, plain;
+    Codec<std::shared_ptr<UiSprite>>::Read(YAML::Load("sprites/panel"), panel, ctx);
+    Codec<std::shared_ptr<UiSprite>>::Read(YAML::Load("sprites/plain"), plain, ctx);
+    ASSERT_TRUE(panel && plain);
+    EXPECT_EQ(panel->border, Vec4(4, 3, 4, 5));
+    EXPECT_EQ(panel->size(), Vec2(3, 2));
+    EXPECT_EQ(plain->border, Vec4(0));
+    try {
+        std::shared_ptr<UiSprite> bad;
+        Codec<std::shared_ptr<UiSprite>>::Read(YAML::Load("sprites/bad"), bad, ctx);
+        FAIL() << "a sprite file with an unknown field was taken";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "sprites/bad.yaml");
+        EXPECT_EQ(error.line(), 2);
+    }
+    AssetStore<Sprite>::Clear();
+    AssetStore<Texture>::Clear();
+    Resources::ClearRoots();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

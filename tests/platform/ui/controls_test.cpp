@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -103,6 +108,70 @@ TEST(Buttons, CanvasGroupThatLetsPointersThroughHidesItsButtons) {
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(backClicks, 1) << "the group still covers the back button";
     EXPECT_EQ(front.state(), Selectable::State::Disabled);
+}
+
+// Where a scripted click may land: a control that shows takes it at its middle; each way of not showing there is
+// refused with its reason.
+TEST(Buttons, PointToClickFindsTheMiddleOfAControlThatShowsOrSaysWhyNot) {
+    struct Case {
+        const char* name;
+        std::function<void(UiScene&, RectTransform& button)> setUp;
+        const char* reason;  // empty when the click gets through
+    };
+    const Case cases[] = {
+        {"shows", [](UiScene&, RectTransform&) {}, ""},
+        {"under a panel that lets pointers through",
+         [](UiScene& ui, RectTransform&) {
+             ui.Panel("glass", {0, 0}, {60, 40}).gameObject().GetComponent<UiImage>()->raycastTarget = false;
+         },
+         ""},
+        {"hidden by its group",
+         [](UiScene&, RectTransform& b) { b.transform().parent()->gameObject().AddComponent<CanvasGroup>().alpha = 0; },
+         "the alpha of its canvas groups is 0"},
+        {"covered",
+         [](UiScene& ui, RectTransform&) {
+             ui.Panel("cover", {5, 0}, {30, 30});
+         },
+         "covered at pixel (512, 384) by canvas/cover"},
+        {"inactive", [](UiScene&, RectTransform& b) { b.transform().parent()->gameObject().SetActive(false); },
+         "it is inactive: canvas/holder is switched off"},
+        {"masked out",
+         [](UiScene&, RectTransform& b) {
+             b.transform().parent()->gameObject().AddComponent<UiImage>();
+             b.transform().parent()->gameObject().AddComponent<Mask>();
+             b.anchoredPosition = {40, 0};
+         },
+         "masked out"},
+        {"off the screen",
+         [](UiScene&, RectTransform& b) {
+             b.anchoredPosition = {120, 0};
+         },
+         "off the screen"},
+        {"of no size",
+         [](UiScene&, RectTransform& b) {
+             b.sizeDelta = {30, 0};
+         },
+         "it has no size (30 x 0"},
+    };
+    for (const Case& c : cases) {
+        UiScene ui;
+        int clicks = 0;
+        RectTransform& holder = ui.Element("holder", {0, 0}, {40, 20});
+        Button& button = MakeButton(ui, "button", {0, 0}, clicks, &holder);
+        RectTransform& rect = *button.GetComponent<RectTransform>();
+        c.setUp(ui, rect);
+        std::string whyNot;
+        std::optional<Vec2> at = EventSystem::PointToClick(button.gameObject(), &whyNot);
+        if (*c.reason) {
+            EXPECT_FALSE(at) << c.name;
+            EXPECT_NE(whyNot.find(c.reason), std::string::npos) << c.name << ": " << whyNot;
+            continue;
+        }
+        ASSERT_TRUE(at) << c.name << ": " << whyNot;
+        EXPECT_EQ(*at, ui.Pixel(rect)) << c.name;
+        ui.Click(*at);
+        EXPECT_EQ(clicks, 1) << c.name;
+    }
 }
 
 TEST(Slider, FollowsThePressAndTheDragAndKeepsTheGrabOnTheHandle) {
@@ -340,6 +409,58 @@ TEST(ScrollView, DragThatStartsOnAButtonScrollsWithoutClicking) {
     ui.Step();
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(content.anchoredPosition.y, 0);
+}
+
+TEST(ScrollView, ItsScrollbarShowsThePartInViewAndMovesTheContent) {
+    UiScene ui;
+    RectTransform& view = ui.Panel("view", {0, 0}, {60, 40});
+    RectTransform& content = ui.Element("content", {0, 0}, {0, 100}, &view, {0, 1});
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.content = Ref<RectTransform>(&content);
+    scroll.horizontal = false;
+    scroll.movementType = MovementType::Clamped;
+    // A bar beside the view, 40 units high, its handle filling it as far as the anchors say.
+    RectTransform& track = ui.Panel("bar", {33, 0}, {4, 40});
+    RectTransform& handle = ui.Panel("handle", {0, 0}, {0, 0}, &track);
+    handle.anchorMin = {0, 0};
+    handle.anchorMax = {1, 1};
+    auto& bar = track.gameObject().AddComponent<Scrollbar>();
+    bar.handleRect = Ref<RectTransform>(&handle);
+    scroll.verticalScrollbar = Ref<Scrollbar>(&bar);
+    ui.Step();
+    // 40 of 100 units show, from the top.
+    EXPECT_NEAR(bar.size, 0.4f, 1e-4f);
+    EXPECT_NEAR(bar.value, 1, 1e-4f);
+    EXPECT_NEAR(handle.anchorMin.y, 0.6f, 1e-4f);
+
+    // The content moved by code moves the handle.
+    scroll.SetVerticalNormalizedPosition(0.25f);
+    ui.Step();
+    EXPECT_NEAR(bar.value, 0.25f, 1e-4f);
+    EXPECT_NEAR(handle.anchorMin.y, 0.15f, 1e-4f);
+
+    // A tap on the track above the handle brings the handle's middle there, and the content with it.
+    // The handle's start goes to 0.5 of the track, of the 0.6 it can travel.
+    ui.Click(ui.Pixel(track, {0.5f, 0.7f}));
+    EXPECT_NEAR(handle.anchorMin.y + handle.anchorMax.y, 1.4f, 1e-3f);
+    EXPECT_NEAR(bar.value, 0.5f / 0.6f, 1e-3f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), bar.value, 1e-3f);
+    EXPECT_NEAR(content.anchoredPosition.y, 10, 0.01f);
+
+    // Dragging the handle keeps the pointer where it took it: down by a quarter of the track is a quarter of its
+    // travel of 0.6 less.
+    float before = bar.value;
+    Vec2 at = ui.Pixel(handle);
+    ui.Touch(0, TouchPhase::Began, at);
+    ui.Step();
+    ui.Touch(0, TouchPhase::Moved, at - Vec2(0, 10 * 768 / 144.0f));
+    ui.Step();
+    ui.Touch(0, TouchPhase::Ended, at - Vec2(0, 10 * 768 / 144.0f));
+    ui.Step();
+    EXPECT_NEAR(bar.value, before - 0.25f / 0.6f, 1e-3f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), bar.value, 1e-3f);
 }
 
 }  // namespace

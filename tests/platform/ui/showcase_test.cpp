@@ -117,3 +117,48 @@ TEST(InterfaceLook, WorldCanvasStandsWhereItsTransformPutsItAndTakesClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A rectangle red along its left edge and blue along its right: a graphic whose corners differ in colour.
+class Gradient : public Graphic {
+public:
+    static void Describe(Type<Gradient>& type) { type.Base<Graphic>(); }
+    void Populate(UiMesh& mesh, float) override {
+        Rect r = rectTransform().rect();
+        const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+        uint32_t a = mesh.Add(r.min, {0, 0}, red), b = mesh.Add({r.min.x, r.max().y}, {0, 1}, red);
+        uint32_t c = mesh.Add(r.max(), {1, 1}, blue), d = mesh.Add({r.max().x, r.min.y}, {1, 0}, blue);
+        mesh.Triangle(a, b, c);
+        mesh.Triangle(c, d, a);
+    }
+};
+
+TEST(InterfaceLook, OverlayQuadsBlendTheColoursOfTheirCorners) {
+    OffscreenContext context;
+    Renderer renderer{Shaders()};
+    UiScene ui(320, 180);
+    GameObject& eye = GameObject::Create("camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClear::Color;
+    RectTransform& bar = ui.Element("bar", {0, 0}, {200, 40});
+    bar.gameObject().AddComponent<Gradient>();
+    ui.Step();
+    OffscreenSurface surface(320, 180);
+    Interface::Draw(renderer);
+    renderer.Render(surface.surface());
+    Image image = renderer.ReadPixels();
+    auto pixel = [&](float fraction) {
+        Vec2 p = ui.Pixel(bar, {fraction, 0.5f});
+        return image.at(static_cast<int>(p.x), 179 - static_cast<int>(p.y));
+    };
+    Color32 left = pixel(0.05f), middle = pixel(0.5f), right = pixel(0.95f);
+    EXPECT_GT(left.r, 220);
+    EXPECT_LT(left.b, 35);
+    EXPECT_GT(right.b, 220);
+    EXPECT_LT(right.r, 35);
+    EXPECT_NEAR(middle.r, 128, 12);
+    EXPECT_NEAR(middle.b, 128, 12);
+}
+
+}  // namespace

@@ -4,9 +4,9 @@
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
-class Spinner : public Component {
+class Turntable : public Component {
 public:
-    static void Describe(Type<Spinner>& type);
+    static void Describe(Type<Turntable>& type);
 
     void Frame() override;
     void Stop() { degreesPerSecond = Vec3{0}; }

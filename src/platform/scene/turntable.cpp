@@ -1,17 +1,17 @@
-#include "platform/scene/spinner.h"
+#include "platform/scene/turntable.h"
 
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
-void Spinner::Describe(Type<Spinner>& type) {
+void Turntable::Describe(Type<Turntable>& type) {
     type.Base<Component>()
-        .Field("degreesPerSecond", &Spinner::degreesPerSecond)
-        .Action("Stop", &Spinner::Stop)
-        .Action("Reverse", &Spinner::Reverse);
+        .Field("degreesPerSecond", &Turntable::degreesPerSecond)
+        .Action("Stop", &Turntable::Stop)
+        .Action("Reverse", &Turntable::Reverse);
 }
 
-void Spinner::Frame() {
+void Turntable::Frame() {
     float seconds = Time::deltaTime();
     if (seconds != stepSeconds_ || degreesPerSecond != stepRate_) {
         stepSeconds_ = seconds;

@@ -1,0 +1,10 @@
+#include "screens/cards/describe_types.h"
+
+#include "platform/scene/type.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
+
+void Cards::DescribeTypes() {
+    TypeOf<Notification>();
+    TypeOf<NotificationPanel>();
+}

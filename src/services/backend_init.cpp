@@ -1,0 +1,5 @@
+#include "services/backend_init.h"
+
+#include "platform/scene/type.h"
+
+void BackendInit::Describe(Type<BackendInit>& type) { type.Base<Singleton<BackendInit>>(); }
