@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/progression_hooks.h"
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
 #include "effects/describe_types.h"
@@ -77,6 +78,7 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    ProgressionHooks::Install();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }
