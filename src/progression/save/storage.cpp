@@ -27,6 +27,18 @@ std::unique_ptr<Storage>& Keeper() {
     return keeper;
 }
 
+/// Moves `from` to `to` unless something is there already: a rename that never replaces, or, where the file system
+/// cannot do that, a hard link and the removal of the old name. False with errno set when it did not move.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) != 0)
+        Log::Warning(
+            fmt::format("[Storage] the unreadable save stays at {} as well: {}", from.string(), std::strerror(errno)));
+    return true;
+}
+
 }  // namespace
 
 std::string Storage::CURRENT_SAVE_NAME() { return fmt::format("zqv_v{}.bin", CURRENT_SAVE_VERSION); }
@@ -74,18 +86,6 @@ void Storage::ReadAtFirstUse() {
         // The flags stay as they are: a new game's changed flag makes the automatic saver write it once more.
         if (!WriteBytes(SerializeSave(*save_))) save_->MarkSignificantChange();
     }
-}
-
-/// Moves `from` to `to` unless something is there already: a rename that never replaces, or, where the file system
-/// cannot do that, a hard link and the removal of the old name. False with errno set when it did not move.
-static bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    if (::unlink(from.c_str()) != 0)
-        Log::Warning(
-            fmt::format("[Storage] the unreadable save stays at {} as well: {}", from.string(), std::strerror(errno)));
-    return true;
 }
 
 bool Storage::MoveAside() {
