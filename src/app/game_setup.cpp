@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/progression_hooks.h"
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
 #include "effects/describe_types.h"
@@ -31,6 +32,8 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/interface_drawing.h"
+#include "progression/describe_types.h"
+#include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
 #include "screens/widgets/describe_types.h"
@@ -68,11 +71,14 @@ void DescribeTypes() {
     TypeOf<AudioListener>();
     Interface::Install();
     Board::DescribeTypes();
+    Run::DescribeTypes();
+    Progression::DescribeTypes();
     Effects::DescribeTypes();
     Widgets::DescribeTypes();
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    ProgressionHooks::Install();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }

@@ -18,6 +18,7 @@
 #include "platform/host/app_loop.h"
 #include "platform/host/desktop.h"
 #include "platform/storage/data_folder.h"
+#include "progression/save/auto_save.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         loop.Start();
         if (desktop) desktop->Attach(loop);
         loop.Run();
+        // The world has gone: what its last objects changed reaches the file.
+        AutoSave::AfterQuit();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillmoor: %s\n", error.what());
         return 1;

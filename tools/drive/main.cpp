@@ -25,6 +25,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "progression/save/auto_save.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ int Drive(const Options& options) {
         }
     }
     loop.Quit();
+    AutoSave::AfterQuit();
 
     std::vector<std::string> errors = log.UnclaimedErrors();
     if (!errors.empty()) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/core/live_instances.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 
@@ -41,8 +42,11 @@ MemberPath MemberPath::Parse(std::string_view text, bool action) {
 
     path.type_ = typeName == "GameObject" ? &TypeOf<GameObject>() : TypeInfo::Find(typeName);
     if (!path.type_) throw std::runtime_error("there is no type " + typeName);
-    if (!path.type_->isComponent() && path.type_ != &TypeOf<GameObject>())
-        throw std::runtime_error(typeName + " is not a component or GameObject");
+    bool live = LiveInstances::Finder(*path.type_) != nullptr;
+    if (!path.type_->isComponent() && path.type_ != &TypeOf<GameObject>() && !live)
+        throw std::runtime_error(typeName + " is not a component, GameObject or a kept object");
+    if (live && !path.objectPath_.empty())
+        throw std::runtime_error(typeName + " is not on an object: name it without a path");
     if (path.type_ == &TypeOf<GameObject>() && path.objectPath_.empty())
         throw std::runtime_error("GameObject members need the object's path: PATH:" + path.text_);
     if (action) {
@@ -74,6 +78,11 @@ void* MemberPath::Find(std::string& whyNot) const {
             return nullptr;
         }
         return type_->FromComponent(component);
+    }
+    if (const auto* finder = LiveInstances::Finder(*type_)) {
+        void* kept = (*finder)();
+        if (!kept) whyNot = "there is no live " + type_->name();
+        return kept;
     }
     void* found = nullptr;
     World::Current().ForEachComponent([&](Component& component) {

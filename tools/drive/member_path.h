@@ -1,7 +1,8 @@
 #pragma once
 // A member of a live thing as a script names it: "Type.member", "Type.member.x" (a part of a vector or colour), or
 // "PATH:Type.member", where PATH ("hero/view") picks the object instead of the first live component of the type in
-// creation order. GameObject's own members are reached through its table and need a PATH.
+// creation order. GameObject's own members are reached through its table and need a PATH. Kept plain objects (the
+// saved state, "Save.currency") are found through the finder that their floor registers, without a PATH.
 
 #include <string>
 #include <string_view>

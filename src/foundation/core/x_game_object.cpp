@@ -5,6 +5,7 @@
 #include "foundation/clock/lifetime.h"
 #include "platform/core/log.h"
 #include "platform/render/drawable.h"
+#include "platform/scene/type.h"
 
 namespace XGameObject {
 

@@ -17,6 +17,8 @@ namespace {
 const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_DATA) / ".." / ".." / "assets";
 
 std::optional<std::string> ReadAsset(const std::string& path) {
+    // The saver stands on a floor above this test's; its object stays, empty.
+    if (path == "templates/app/singletons_save.yaml") return "name: save\n";
     // The sound's objects need the audio assets; the music play script covers them.
     if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
     std::ifstream file(kAssets / path);

@@ -1,0 +1,8 @@
+#pragma once
+// Joins the saved game to the floors above it: its error and success cards go to the card panel, completed challenges
+// and unlocked characters to analytics, and the reminder of a daily challenge that starts later to the local
+// notifications while the player keeps them on (the preference "notifications", on unless set to 0).
+
+namespace ProgressionHooks {
+void Install();
+}

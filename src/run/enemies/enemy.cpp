@@ -1,0 +1,5 @@
+#include "run/enemies/enemy.h"
+
+#include "platform/scene/type.h"
+
+void Enemy::Describe(Type<Enemy>& type) { type.Base<Component>(); }
