@@ -1,5 +1,7 @@
 #include "effects/simple_ccd.h"
 
+#include <stdexcept>
+
 #include "platform/scene/type.h"
 
 namespace {
@@ -40,7 +42,12 @@ void SimpleCCD::CalculateIK() {
     GameObject* end = endTransform.get();
     if (!end || !target) return;
     Transform& root = transform();
-    for (Transform* joint = end->transform().parent(); joint; joint = joint->parent()) {
+    // Checked before anything turns: walking up from an end outside the chain would turn objects it does not own.
+    Transform* joint = end->transform().parent();
+    while (joint && joint != &root) joint = joint->parent();
+    if (!joint)
+        throw std::runtime_error(gameObject().path() + ": the chain's end " + end->path() + " is not below the solver");
+    for (joint = end->transform().parent();; joint = joint->parent()) {
         RotateTowardsTarget(*joint);
         if (joint == &root) break;
     }

@@ -9,7 +9,7 @@ class SimpleCCD : public Component {
 public:
     static void Describe(Type<SimpleCCD>& type);
 
-    /// One pass over the chain. An end that is not below this object turns its ancestors up to the top of the tree.
+    /// One pass over the chain. Throws, turning nothing, when the end is not strictly below this object.
     void CalculateIK();
     /// Turns one joint so that the end points at the target within its local x-y plane.
     void RotateTowardsTarget(Transform& joint);
@@ -17,6 +17,6 @@ public:
 
     int iterations = 5;
     Ref<GameObject> target;
-    /// The chain's end, below this object.
+    /// The chain's end, strictly below this object.
     Ref<GameObject> endTransform;
 };

@@ -132,15 +132,20 @@ TEST_F(Chain, AOneBoneChainTurnsOnlyTheRootAndNoIterationsTurnNothing) {
     EXPECT_NEAR(solver.transform().eulerAngles().z, 90, 1e-3f);
 }
 
-TEST_F(Chain, AnEndOutsideTheChainStopsAtTheTopOfItsTree) {
+TEST_F(Chain, AnEndOutsideTheChainIsAnErrorAndTurnsNothing) {
     SimpleCCD& solver = Make({1});
     GameObject& stray = GameObject::Create("stray");
     GameObject& tip = GameObject::Create("tip", &stray.transform());
     tip.transform().SetLocalPosition({1, 0, 0});
-    solver.endTransform = &tip;
     target->transform().SetPosition({0, 3, 0});
-    world.Frame(1 / 60.0f);  // turns the stray root and ends there instead of walking off the tree
-    EXPECT_NEAR(tip.transform().position().y, 1, 1e-4f);
+    for (GameObject* outside : {&tip, &solver.gameObject()}) {  // in another tree, and the solver itself
+        solver.endTransform = outside;
+        EXPECT_THROW(solver.CalculateIK(), std::runtime_error) << outside->path();
+    }
+    solver.endTransform = &tip;
+    world.Frame(1 / 60.0f);  // the after-frame step reports it and goes on
+    EXPECT_NEAR(tip.transform().position().x, 1, 1e-5f) << "the stray tree is not turned";
+    EXPECT_NEAR(solver.transform().eulerAngles().z, 0, 1e-5f);
 }
 
 }  // namespace

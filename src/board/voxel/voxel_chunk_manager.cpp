@@ -132,6 +132,18 @@ void VoxelChunkManager::UpdateNeighbors(VoxelChunk& chunk) {
     }
 }
 
+void VoxelChunkManager::UnlinkNeighbors(VoxelChunk& chunk) {
+    // Both ways: a neighbour still linked to a pooled chunk would read its voxels (or those of the place it is
+    // taken to next) and hide or shade its border faces wrongly.
+    for (const Link& link : kLinks) {
+        VoxelChunk* next = (chunk.*link.side).get();
+        chunk.*link.side = nullptr;
+        if (!next || (next->*link.opposite).get() != &chunk) continue;
+        next->*link.opposite = nullptr;
+        next->MarkChanged();
+    }
+}
+
 void VoxelChunkManager::AddChunk(VoxelChunk& chunk) {
     if (removeEmptyChunks) chunk.onEmpty.Add(this, &VoxelChunkManager::RemoveChunk);
     chunks[chunk.transform().position()] = &chunk;
@@ -142,6 +154,7 @@ void VoxelChunkManager::RemoveChunk(VoxelChunk& chunk) {
     // Unsubscribed whatever the flag says now, so a chunk added while it was set never calls back from the pool.
     chunk.onEmpty.Remove(this, &VoxelChunkManager::RemoveChunk);
     chunks.erase(chunk.transform().position());
+    UnlinkNeighbors(chunk);
     if (VoxelChunkPool* pool = chunkPool.get()) pool->Release(Ref<VoxelChunk>(&chunk), true);
     chunk.Remove();
 }

@@ -71,7 +71,8 @@ public:
     /// Links a new chunk and the live chunks beside it both ways; each neighbour found marks itself changed.
     void UpdateNeighbors(VoxelChunk& chunk);
     void AddChunk(VoxelChunk& chunk);
-    /// Drops a chunk from the world and gives it back to the pool; links to it from its neighbours stay.
+    /// Drops a chunk from the world, clears its links and its neighbours' links to it (each such neighbour marks
+    /// itself changed) and gives it back to the pool.
     void RemoveChunk(VoxelChunk& chunk);
     void FillBoundsWithChunks();
     void RemoveOutOfBoundsChunks();
@@ -95,5 +96,6 @@ public:
 private:
     bool usable() const;
     void Measure();
+    void UnlinkNeighbors(VoxelChunk& chunk);
     Transform* containerTransform() const;
 };

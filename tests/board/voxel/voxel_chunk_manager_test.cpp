@@ -126,12 +126,22 @@ TEST_F(VoxelWorldTest, EmptiedChunksGoBackToThePoolAndComeBackClean) {
     chunk->onRemoved.Add(nullptr, [&] { ++removed; });
     manager.SetField(Vec3(3, 0, 4), 0);
     EXPECT_EQ(manager.chunks.size(), 4u) << "one voxel is left";
+    VoxelChunk& right = *manager.chunks.at(Vec3(16, 0, 0));
+    VoxelChunk& front = *manager.chunks.at(Vec3(0, 0, 16));
+    int neighbourChanges = 0;
+    for (VoxelChunk* beside : {&right, &front}) beside->onChange.Add(nullptr, [&] { ++neighbourChanges; });
     manager.SetField(Vec3(5, 0, 4), 0);
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(manager.chunks.count(Vec3(0)), 0u);
     EXPECT_FALSE(chunk->gameObject().activeSelf());
     EXPECT_EQ(pool->count(), 1);
-    EXPECT_EQ(manager.chunks.at(Vec3(16, 0, 0))->neighborLeft.get(), chunk) << "links to a removed chunk stay";
+
+    // Unlinked both ways, and the neighbours rebuild: their border cells face air again.
+    EXPECT_EQ(neighbourChanges, 2);
+    EXPECT_EQ(right.neighborLeft.get(), nullptr);
+    EXPECT_EQ(front.neighborBack.get(), nullptr);
+    EXPECT_FALSE(chunk->neighborRight || chunk->neighborForward);
+    EXPECT_EQ(manager.chunks.at(Vec3(16, 0, 16))->neighborLeft.get(), &front) << "other links are untouched";
 
     // The next frame fills the gap with the pooled chunk; writing into it again works as in a new one.
     manager.fillBoundsWithChunks = true;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "board/voxel/voxel_chunk_view_greedy.h"
 #include "board/voxel/voxel_chunk_view_multi.h"
+#include "board/voxel/voxel_face_mesher.h"
+#include "board/voxel/voxel_greedy_mesher.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/triangle_mesh.h"
 #include "platform/render/mesh.h"
@@ -144,6 +149,67 @@ TEST_F(VoxelViewTest, TheMultiViewMeshesItsChildChunksInWorldPlaces) {
         EXPECT_EQ(q.row, 0);
     }
     EXPECT_EQ(view.mesh->vertexCount(), 40u);
+}
+
+// Random chunks meshed three ways: the face mesher and the greedy mesher on the whole grid, and a model view over the
+// grid cut into four linked child chunks. All three cover the same unit faces, each once.
+TEST_F(VoxelViewTest, TheThreeMeshersCoverTheSameSurfaceOnRandomChunks) {
+    using Surface = std::set<VoxelTestKit::FaceKey>;
+    auto surfaceOf = [](const std::vector<VoxelTestKit::Quad>& quads, int& overlaps) {
+        auto cover = VoxelTestKit::CoverOf(quads);
+        overlaps += cover.overlaps;
+        Surface out;
+        for (const auto& [face, tile] : cover.tiles) out.insert(face);
+        return out;
+    };
+    std::mt19937 random(5);
+    const VoxelPalette palette(8, 32 * 8, 120), modelPalette(8, 32 * 8, 7 * 8);
+    for (int round = 0; round < 12; ++round) {
+        const int half = 2 + round % 4, sy = 1 + round % 3;
+        VoxelGrid grid(2 * half, sy, 2 * half);
+        GameObject& model = GameObject::Create("model");
+        model.SetActive(false);
+        model.AddComponent<MeshFilter>();
+        VoxelChunk* parts[2][2] = {};
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 2; ++k) {
+                GameObject& part = GameObject::Create("part", &model.transform());
+                part.transform().SetPosition({static_cast<float>(i * half), 0, static_cast<float>(k * half)});
+                parts[i][k] = &part.AddComponent<VoxelChunk>();
+                parts[i][k]->numCells = {half, sy, half};
+            }
+        for (int i = 0; i < 2; ++i) {
+            parts[0][i]->neighborRight = parts[1][i];
+            parts[1][i]->neighborLeft = parts[0][i];
+            parts[i][0]->neighborForward = parts[i][1];
+            parts[i][1]->neighborBack = parts[i][0];
+        }
+        const int density = 25 + static_cast<int>(random() % 50);
+        for (int x = 0; x < 2 * half; ++x)
+            for (int y = 0; y < sy; ++y)
+                for (int z = 0; z < 2 * half; ++z)
+                    if (static_cast<int>(random() % 100) < density) {
+                        const uint32_t value = 1 + static_cast<uint32_t>(random() % 3);
+                        grid.Set(x, y, z, value);
+                        parts[x / half][z / half]->Set(x % half, y, z % half, value);
+                    }
+        VoxelChunkViewMulti& view = model.AddComponent<VoxelChunkViewMulti>();
+        model.SetActive(true);  // meshes when created
+        ASSERT_EQ(view.chunks.size(), 4u);
+
+        VoxelMeshData plain, merged;
+        VoxelFaceMesher::Build(VoxelVolume(grid), palette, {}, plain);
+        VoxelGreedyMesher greedy;
+        greedy.Build(VoxelVolume(grid), palette, {}, merged);
+        int overlaps = 0;
+        const Surface faces = surfaceOf(VoxelTestKit::Quads(plain, palette), overlaps);
+        EXPECT_FALSE(faces.empty());
+        EXPECT_EQ(surfaceOf(VoxelTestKit::Quads(merged, palette), overlaps), faces) << "greedy, round " << round;
+        EXPECT_EQ(surfaceOf(VoxelTestKit::Quads(view.meshData, modelPalette), overlaps), faces)
+            << "model of four chunks, round " << round;
+        EXPECT_EQ(overlaps, 0) << "round " << round;
+        Destroy(model);
+    }
 }
 
 }  // namespace

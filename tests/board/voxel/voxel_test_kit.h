@@ -1,6 +1,8 @@
 #pragma once
-// Reading voxel meshes back in tests: which side each quad faces, the unit faces it covers and the tile it shows.
+// Reading voxel meshes back in tests: which side each quad faces, the unit faces it covers, the tile it shows and how
+// bright its painted tile makes it at a point.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,6 +11,7 @@
 
 #include "board/voxel/voxel_mesh_data.h"
 #include "board/voxel/voxel_palette.h"
+#include "board/voxel/voxel_palette_painter.h"
 #include "board/voxel/voxel_side.h"
 
 namespace VoxelTestKit {
@@ -70,6 +73,25 @@ inline Cover CoverOf(const std::vector<Quad>& quads) {
                 }
     }
     return cover;
+}
+
+/// How bright quad `face` is at point p on it (in the mesh's units), read back from its texture coordinates and the
+/// tile that the palette painter paints there.
+inline float ShadeAt(const VoxelMeshData& mesh, const VoxelPalette& palette, size_t face, const Vec3& p) {
+    const Vec3* v = &mesh.vertices[face * 4];
+    const Vec2* uv = &mesh.uvs[face * 4];
+    // v1 lower left, v2 upper left, v3 lower right: a rectangle, so the coordinates are affine in it.
+    const Vec3 across = v[2] - v[0], up = v[1] - v[0];
+    const float s = glm::dot(p - v[0], across) / glm::dot(across, across);
+    const float t = glm::dot(p - v[0], up) / glm::dot(up, up);
+    const Vec2 at = uv[0] + s * (uv[2] - uv[0]) + t * (uv[1] - uv[0]);
+    const float density = static_cast<float>(palette.density()), span = std::max(density - 1, 1.0f);
+    const float px = at.x * static_cast<float>(palette.width()) - 0.5f;
+    const float py = at.y * static_cast<float>(palette.height()) - 0.5f;
+    const float row = std::floor((py + 0.5f) / density);
+    const float x = (px - std::floor((px + 0.5f) / density) * density) / span;
+    const float y = (py - row * density) / span;
+    return VoxelPalettePainter::Shade(static_cast<int>(row), x, y);
 }
 
 }  // namespace VoxelTestKit
