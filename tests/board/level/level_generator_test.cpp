@@ -18,6 +18,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
+#include "platform/storage/resources.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ std::shared_ptr<LevelV2> Level(const std::string& name, int length) {
 class LevelGeneration : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Tests run side by side in processes of their own: each has a folder of its own.
+        folder = fs::temp_directory_path() / (std::string("quillmoor-level-generation-") +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         Random::Seed(7);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -76,7 +80,7 @@ protected:
     void Place(int row) { player->transform().SetPosition(Vec3(0, 0, static_cast<float>(row) * board->cellSize)); }
 
     World world;
-    fs::path folder = fs::temp_directory_path() / "quillmoor-level-generation";
+    fs::path folder;
     GameBoardInfinite* board = nullptr;
     Piece* player = nullptr;
     LevelGenerator* generator = nullptr;
@@ -202,6 +206,30 @@ TEST_F(LevelGeneration, BadLevelFilesAreSkippedAndTheOthersPlay) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("B.txt the level's environment 9 is unknown"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("C.txt"), std::string::npos) << errors[1];
+    EXPECT_EQ(generator->rowsGenerated, 12);
+}
+
+TEST_F(LevelGeneration, BuiltInLevelsComeFromTheResourcesAndKeepTheirStoredNames) {
+    // A resource root of its own: levels/first.txt holds a level that calls itself "A"; a broken one is skipped.
+    auto level = Level("A", 20);
+    level->sections.push_back(Section("drawn", 4, Cell::Type::Coin));
+    level->Save(folder / "levels");
+    fs::rename(folder / "levels" / "A.txt", folder / "levels" / "first.txt");
+    std::ofstream(folder / "levels" / "broken.txt") << "not a level";
+    Resources::ClearRoots();
+    Resources::AddRoot(folder);
+    std::vector<std::string> errors;
+    uint64_t handler = Log::onMessage().Add(nullptr, [&](const std::string& text, const std::string&, LogKind kind) {
+        if (kind == LogKind::Error) errors.push_back(text);
+    });
+    generator->lookahead = 10;
+    generator->Initialize(player, false, "");
+    Log::onMessage().Remove(handler);
+    Resources::ClearRoots();
+    ASSERT_EQ(generator->levels.size(), 1u);
+    EXPECT_EQ(generator->levels[0]->name, "A");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Error loading Level at path levels/broken.txt "), std::string::npos) << errors[0];
     EXPECT_EQ(generator->rowsGenerated, 12);
 }
 
