@@ -21,8 +21,8 @@
 
 namespace LevelFile {
 
-/// The code library that the game's classes are recorded under.
-inline constexpr std::string_view kLibrary = "Quillmoor, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+/// The code library that the game's classes are recorded under, as in the saved game.
+inline constexpr std::string_view kLibrary = "Quillmoor";
 
 /// A stream that does not hold a level the game can run, with the reason.
 class FormatError : public std::runtime_error {
