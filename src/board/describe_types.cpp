@@ -1,8 +1,11 @@
 #include "board/describe_types.h"
 
 #include "board/batched_mesh.h"
+#include "board/game_board.h"
+#include "board/level/level_generator.h"
 #include "board/mesh_batcher.h"
 #include "board/mesh_batcher_manager.h"
+#include "board/piece.h"
 
 #include "board/voxel/particles/voxel_colors.h"
 #include "board/voxel/particles/voxel_particles.h"
@@ -32,4 +35,9 @@ void Board::DescribeTypes() {
     TypeOf<VoxelTerrain>();
     TypeOf<VoxelColors>();
     TypeOf<VoxelParticles>();
+    TypeOf<GameBoardInfinite>();
+    TypeOf<GameBoardFinite>();
+    TypeOf<GameBoardEmpty>();
+    TypeOf<Piece>();
+    TypeOf<LevelGenerator>();
 }

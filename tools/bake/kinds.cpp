@@ -9,6 +9,7 @@ std::vector<std::unique_ptr<Kind>> AllKinds() {
     kinds.push_back(MakeEffectKind());
     kinds.push_back(MakeFontKind());
     kinds.push_back(MakeModelKind());
+    kinds.push_back(MakeLevelKind());
     return kinds;
 }
 

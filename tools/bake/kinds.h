@@ -14,6 +14,7 @@ std::unique_ptr<Kind> MakeMusicKind();
 std::unique_ptr<Kind> MakeEffectKind();
 std::unique_ptr<Kind> MakeFontKind();
 std::unique_ptr<Kind> MakeModelKind();
+std::unique_ptr<Kind> MakeLevelKind();
 
 /// Every kind; a source goes to the first that takes it.
 std::vector<std::unique_ptr<Kind>> AllKinds();
