@@ -15,7 +15,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_loaders.h"
-#include "platform/render/box_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -63,7 +62,6 @@ void DescribeTypes() {
     TypeOf<SceneLighting>();
     TypeOf<MeshFilter>();
     TypeOf<MeshRenderer>();
-    TypeOf<BoxModel>();
     TypeOf<SpriteRenderer>();
     TypeOf<LineRenderer>();
     TypeOf<TrailRenderer>();

@@ -75,7 +75,22 @@ struct State {
 };
 
 State state;
+bool (*characterKeysClaimed)() = nullptr;
 int screenWidth = 0, screenHeight = 0;
+
+/// The keys that type characters, as a mask over the key flags.
+const std::bitset<keyCount> characterKeys = [] {
+    std::bitset<keyCount> mask;
+    for (size_t i = 0; i < keyCount; ++i) mask[i] = TypesCharacter(static_cast<Key>(i));
+    return mask;
+}();
+
+bool Claimed(Key key) { return characterKeysClaimed && TypesCharacter(key) && characterKeysClaimed(); }
+
+/// The key flags that the game may read now.
+std::bitset<keyCount> Readable(const std::bitset<keyCount>& flags) {
+    return characterKeysClaimed && characterKeysClaimed() ? flags & ~characterKeys : flags;
+}
 float screenDpi = 0;
 
 template <class... F>
@@ -87,13 +102,13 @@ struct Overloaded : F... {
 
 namespace Input {
 
-bool GetKey(Key key) { return state.keys.Held(static_cast<size_t>(key)); }
-bool GetKeyDown(Key key) { return state.keys.Down(static_cast<size_t>(key)); }
-bool GetKeyUp(Key key) { return state.keys.Up(static_cast<size_t>(key)); }
+bool GetKey(Key key) { return state.keys.Held(static_cast<size_t>(key)) && !Claimed(key); }
+bool GetKeyDown(Key key) { return state.keys.Down(static_cast<size_t>(key)) && !Claimed(key); }
+bool GetKeyUp(Key key) { return state.keys.Up(static_cast<size_t>(key)) && !Claimed(key); }
 
-bool AnyKeyDown() { return state.keys.down.any() || state.mouse.down.any() || state.pad.down.any(); }
+bool AnyKeyDown() { return Readable(state.keys.down).any() || state.mouse.down.any() || state.pad.down.any(); }
 bool AnyKey() {
-    return (state.keys.held | state.keys.down).any() || (state.mouse.held | state.mouse.down).any() ||
+    return Readable(state.keys.held | state.keys.down).any() || (state.mouse.held | state.mouse.down).any() ||
            (state.pad.held | state.pad.down).any();
 }
 
@@ -164,6 +179,8 @@ void SetScreen(int width, int height, float dpi) {
     screenHeight = height;
     screenDpi = dpi;
 }
+
+void SetCharacterKeysClaim(bool (*claimed)()) { characterKeysClaimed = claimed; }
 
 void Reset() { state = State(); }
 

@@ -79,7 +79,12 @@ void QueueText(std::string_view utf8);
 /// Takes effect at once.
 void SetScreen(int width, int height, float dpi);
 
-/// Forgets all events and state, as after a loss of focus; the screen stays.
+/// Asks `claimed` before every key reading: while it answers true (a text field has the keyboard), the keys that
+/// type characters read as neither held, pressed nor released, in named buttons and axes too. The typed text and
+/// the other keys read as usual. Null claims nothing.
+void SetCharacterKeysClaim(bool (*claimed)());
+
+/// Forgets all events and state, as after a loss of focus; the screen and the claim stay.
 void Reset();
 
 /// A position in pixels from the top left of the screen, as devices give it, in the game's screen space.

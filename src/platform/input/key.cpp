@@ -77,3 +77,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
     if (keys.SameIgnoringCase(name, "Esc")) return Key::Escape;
     return keys.Find(name);
 }
+
+bool TypesCharacter(Key key) {
+    auto within = [key](Key first, Key last) { return key >= first && key <= last; };
+    return within(Key::A, Key::Digit9) || key == Key::Space || within(Key::Minus, Key::Slash) ||
+           within(Key::Keypad0, Key::KeypadPlus);
+}

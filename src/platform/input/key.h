@@ -25,5 +25,8 @@ enum class Key : unsigned char {
 /// The key's name: "A", "0", "F1", "Space", "Return", "Left", "LeftShift", "Keypad0" ...; "None" for Key::None.
 std::string_view KeyName(Key key);
 
+/// Whether the key types a character: a letter, a digit, Space, a punctuation mark, or the keypad's digits and signs.
+bool TypesCharacter(Key key);
+
 /// The key of a name, ignoring case; "Enter" and "Esc" also name Return and Escape. Nullopt for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);

@@ -85,7 +85,11 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-void EventSystem::Enabled() { Systems().push_back(Ref<EventSystem>(this)); }
+void EventSystem::Enabled() {
+    Systems().push_back(Ref<EventSystem>(this));
+    // A focused text field keeps the character keys from the rest of the game.
+    Input::SetCharacterKeysClaim(&EventSystem::KeyboardCaptured);
+}
 
 void EventSystem::Disabled() {
     std::erase_if(Systems(), [this](const Ref<EventSystem>& s) { return !s || s.get() == this; });

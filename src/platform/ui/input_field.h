@@ -1,8 +1,9 @@
 #pragma once
 // A control to type text into. Selecting it (by a press) gives it the keyboard: it takes the frame's typed text and
 // the editing keys (Backspace, Delete, Left, Right, Home, End; Return ends a single-line field, Escape ends any),
-// and while it has them the event system reports the keyboard as captured, so the game leaves the keys alone. It
-// shows its text in `textComponent` (without markup), its `placeholder` while empty, and a blinking caret.
+// and while it has them the event system reports the keyboard as captured, and the game reads the keys that type
+// characters as up (see Input::SetCharacterKeysClaim). It shows its text in `textComponent` (without markup), its
+// `placeholder` while empty, and a blinking caret.
 
 #include <span>
 #include <string>

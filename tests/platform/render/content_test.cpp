@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/asset_store.h"
-#include "platform/render/box_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -67,35 +66,6 @@ TEST(RenderContent, ComponentsAndAssetsArePlacedByTheirMemberTables) {
     }
     AssetStore<Mesh>::Clear();
     AssetStore<Material>::Clear();
-}
-
-// A model written as boxes becomes one mesh on its object: mirrored boxes twice, each darker at its foot.
-TEST(RenderContent, BoxModelsCombineTheirBoxesIntoOneMesh) {
-    World world;
-    ReadContext ctx;
-    GameObject& figure = GameObject::Create("figure");
-    BoxModel& model = Place<BoxModel>(figure, R"({creaseShade: 0.5, boxes: [
-        {size: [1, 2, 1], center: [0, 1, 0], color: "#ff0000"},
-        {size: [0.5, 0.5, 0.5], center: [1, 0.25, 0], color: "#00ff00", mirror: true}]})",
-                                      ctx);
-    model.Created();
-    MeshFilter* filter = figure.GetComponent<MeshFilter>();
-    ASSERT_TRUE(filter && filter->mesh);
-    const Mesh& mesh = *filter->mesh;
-    EXPECT_EQ(mesh.vertexCount(), 3u * 24);
-    EXPECT_EQ(mesh.triangleCount(), 3u * 12);
-    EXPECT_NEAR(mesh.bounds().center.x, 0, 1e-5f);
-    EXPECT_NEAR(mesh.bounds().extents.x, 1.25f, 1e-5f);
-    EXPECT_NEAR(mesh.bounds().extents.y, 1, 1e-5f);
-    // The red box: full red at its top, half at its foot.
-    int top = 0, foot = 0;
-    for (size_t i = 0; i < 24; ++i) {
-        Color32 c = mesh.colors()[i];
-        if (mesh.vertices()[i].y > 1.5f) top = std::max<int>(top, c.r);
-        if (mesh.vertices()[i].y < 0.5f) foot = std::max<int>(foot, c.r);
-    }
-    EXPECT_EQ(top, 255);
-    EXPECT_NEAR(foot, 128, 1);
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(Renders, ACameraShowsOnlyTheLayersOfItsMask) {
     EXPECT_EQ(renderer.stats().visible, 0);
 }
 
+TEST_F(Renders, WhatIsOutOfViewIsNotDrawnButStillCastsItsShadowIntoView) {
+    ClearAir();
+    Box({0, -0.5f, 0}, {40, 1, 40}, {0.8f, 0.8f, 0.8f});
+    // A roof high above the camera's view, and a box behind the camera.
+    GameObject& roof = Box({0, 12, 2}, {4, 0.5f, 4}, {0.8f, 0.8f, 0.8f});
+    GameObject& behind = Box({0, 1, -14}, {1, 1, 1}, {1, 0, 0});
+    Sun({90, 0, 0});
+    Camera& camera = LookFrom({0, 3, -8}, {0, 0, 2});
+    Image image = Draw();
+
+    EXPECT_EQ(renderer.stats().culled, 2);
+    EXPECT_EQ(renderer.stats().visible, 1);
+    EXPECT_FALSE(roof.GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_FALSE(behind.GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_GT(Brightness(At(image, camera, {4, 0, 2})), Brightness(At(image, camera, {0, 0, 2})) + 60)
+        << "the roof out of view shades the ground under it";
+}
+
 TEST_F(Renders, ARenderTextureHoldsWhatTheSameCameraShowsOnScreen) {
     SceneLighting& air = ClearAir();
     air.fog = true;

@@ -312,6 +312,23 @@ TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
     EXPECT_TRUE(EventSystem::KeyboardCaptured());
     Input::QueueText("Жук 字");
     ui.Step();
+    // The keys that typed it are the field's: the game sees no J, but still the keys that edit nothing.
+    Input::QueueKey(Key::J, true);
+    Input::QueueKey(Key::Space, true);
+    Input::QueueKey(Key::D, true);
+    Input::QueueKey(Key::F1, true);
+    ui.Step();
+    EXPECT_FALSE(Input::GetKeyDown(Key::J));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "D steers nothing while it types";
+    EXPECT_TRUE(Input::GetKeyDown(Key::F1));
+    Input::QueueKey(Key::J, false);
+    Input::QueueKey(Key::Space, false);
+    Input::QueueKey(Key::D, false);
+    Input::QueueKey(Key::F1, false);
+    ui.Step();
+    EXPECT_FALSE(Input::GetKeyUp(Key::J));
+    EXPECT_FALSE(Input::AnyKey());
     Input::QueueKey(Key::Backspace, true);
     Input::QueueKey(Key::Backspace, false);
     ui.Step();
@@ -336,6 +353,11 @@ TEST(InputField, FocusedFieldTakesTypingAndCapturesTheKeyboard) {
     EXPECT_FALSE(field.isFocused());
     EXPECT_FALSE(EventSystem::KeyboardCaptured());
     EXPECT_EQ(ended, "<ук 12");
+    Input::QueueKey(Key::J, true);
+    ui.Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::J)) << "the game has its keys back";
+    Input::QueueKey(Key::J, false);
+    ui.Step();
 
     // A press elsewhere takes the focus away.
     ui.Click(ui.Pixel(rect));
