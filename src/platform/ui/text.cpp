@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
@@ -61,9 +62,18 @@ const LaidText& Text::LayoutFor(Slot slot, const Key& key) const {
     style.wrap = key.wrap;
     style.lineSpacing = key.lineSpacing;
     style.box = key.box;
+    bool failed = false;
     auto layout = [&](int pixelSize) {
         style.pixelSize = pixelSize;
-        return LayoutText(chars, style, fonts);
+        if (failed) return LaidText{};
+        try {
+            return LayoutText(chars, style, fonts);
+        } catch (const std::runtime_error& error) {
+            // A font that cannot be had leaves this text empty, not the frame: said once, until the text changes.
+            Log::Error("{} (Text): {}", gameObject().path(), error.what());
+            failed = true;
+            return LaidText{};
+        }
     };
     LaidText laid;
     for (int attempt = 0; attempt < 2; ++attempt) {

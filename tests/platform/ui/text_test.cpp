@@ -118,6 +118,27 @@ TEST(TextComponent, BestFitShrinksUntilTheTextFillsItsBox) {
     EXPECT_NEAR(text.shownFontSize(), 16, 0.1f);
 }
 
+TEST(TextComponent, AFontThatCannotBeHadEmptiesItsTextAloneAndIsSaidOnce) {
+    UiScene ui(1280, 720);
+    auto& broken = ui.Element("broken", {0, 0}, {60, 20}).gameObject().AddComponent<Text>();
+    broken.font = "No Such Family";
+    broken.text = "Lost";
+    auto& fine = ui.Element("fine", {0, 30}, {60, 20}).gameObject().AddComponent<Text>();
+    fine.text = "Found";
+    Canvas::RefreshAll();
+    int errors = 0;
+    auto handler = Log::onMessage().Add(nullptr, [&](const std::string& line, const std::string&, LogKind kind) {
+        if (kind == LogKind::Error && line.find("broken") != std::string::npos) ++errors;
+    });
+    Log::SetEcho(false);
+    EXPECT_TRUE(broken.Laid().lines.empty());
+    EXPECT_TRUE(broken.Laid().lines.empty());
+    EXPECT_FALSE(fine.Laid().lines.empty()) << "the other texts still show";
+    Log::SetEcho(true);
+    Log::onMessage().Remove(handler);
+    EXPECT_EQ(errors, 1) << "named once, with the text's object";
+}
+
 TEST(TextComponent, SizesForLayoutFollowTheText) {
     UiScene ui(1280, 720);
     RectTransform& box = ui.Element("label", {0, 0}, {30, 10});
