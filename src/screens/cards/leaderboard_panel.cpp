@@ -30,6 +30,7 @@ void LeaderboardPanel::Describe(Type<LeaderboardPanel>& type) {
         .Field("tabs", &LeaderboardPanel::tabs)
         .Field("tabColor", &LeaderboardPanel::tabColor)
         .Field("chosenTabColor", &LeaderboardPanel::chosenTabColor)
+        .Field("ownRowColor", &LeaderboardPanel::ownRowColor)
         .Action("ShowBoard", &LeaderboardPanel::ShowBoard)
         .Action("Reload", &LeaderboardPanel::Reload)
         .Action("ReportScore", &LeaderboardPanel::ReportScore);
@@ -81,10 +82,16 @@ void LeaderboardPanel::Reload() {
 
 void LeaderboardPanel::ReportScore(std::int64_t value) {
     Ref<LeaderboardPanel> self(this);
-    GamesService::Current().ReportScore(value, BoardId(board), [self, value](bool success) {
-        if (!success) Log::Error("[LeaderboardPanel] the score {} could not be reported", value);
-        if (LeaderboardPanel* panel = self.get()) panel->Reload();
-    });
+    const std::string id = BoardId(board);
+    auto report = [self, value, id] {
+        GamesService::Current().ReportScore(value, id, [self, value, id](bool success) {
+            if (!success) Log::Error("[LeaderboardPanel] the score {} could not be reported to {}", value, id);
+            if (LeaderboardPanel* panel = self.get()) panel->Reload();
+        });
+    };
+    GamesService& service = GamesService::Current();
+    if (service.isSignedIn()) return report();
+    service.SignIn([report](bool) { report(); });
 }
 
 void LeaderboardPanel::Load() {
@@ -105,8 +112,12 @@ void LeaderboardPanel::Loaded(int request, ServiceStatus answer, const std::vect
     }
     if (entries.empty()) return ShowStatus("leaderboard_empty");
     ShowStatus("");
+    const std::string me = GamesService::Current().playerName();
+    const UiImage* plain = rowTemplate.get() ? rowTemplate->GetComponent<UiImage>() : nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
         GameObject& row = Row(i);
+        if (UiImage* face = row.GetComponent<UiImage>(); face && plain)
+            face->color = entries[i].player == me ? ownRowColor : plain->color;
         const std::string texts[] = {std::to_string(entries[i].rank), entries[i].player,
                                      std::to_string(entries[i].value)};
         for (size_t k = 0; k < 3; ++k)

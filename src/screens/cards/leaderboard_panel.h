@@ -48,12 +48,14 @@ public:
     std::vector<Ref<UiImage>> tabs;
     Color tabColor{0.29f, 0.28f, 0.5f, 1};
     Color chosenTabColor{1, 0.69f, 0.24f, 1};
+    /// The colour of the local player's own row (its UiImage); the others keep the template's colour.
+    Color ownRowColor{1, 0.69f, 0.24f, 0.45f};
 
     /// Shows another board and loads it.
     void ShowBoard(Leaderboard shown);
     /// Loads the board again, signing in first when the player is not signed in.
     void Reload();
-    /// Keeps `value` as the player's score on the shown board, then loads it again.
+    /// Keeps `value` as the player's score on the shown board (signing in first when needed), then loads it again.
     void ReportScore(std::int64_t value);
 
     /// The games-service identifier of a board (the setting "social.<name>").
