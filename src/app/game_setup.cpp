@@ -35,6 +35,7 @@
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
+#include "screens/scenes/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
@@ -76,6 +77,7 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    Scenes::DescribeTypes();
     ProgressionHooks::Install();
 }
 

@@ -50,3 +50,11 @@ void Piece::Started() {
     for (const Ref<GameObject>& part : lightCellObjects)
         if (GameObject* object = part.get()) object->SetActive(!dark);
 }
+
+GameBoard* Piece::board() { return board_.get(); }
+
+Piece* Piece::player() { return player_.get(); }
+
+void Piece::SetBoard(GameBoard* board) { board_ = board; }
+
+void Piece::SetPlayer(Piece* player) { player_ = player; }

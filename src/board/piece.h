@@ -29,10 +29,10 @@ public:
     Index2 index;
 
     /// The board and the player shared by every piece; null until a piece start finds them, or once they are gone.
-    static GameBoard* board() { return board_.get(); }
-    static Piece* player() { return player_.get(); }
-    static void SetBoard(GameBoard* board) { board_ = board; }
-    static void SetPlayer(Piece* player) { player_ = player; }
+    static GameBoard* board();
+    static Piece* player();
+    static void SetBoard(GameBoard* board);
+    static void SetPlayer(Piece* player);
 
     Index2 zeroIndex() const;
     /// The cell under the piece's world position, the board taken to stand at the world origin; (0, 0) without a

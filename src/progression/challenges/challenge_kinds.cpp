@@ -108,7 +108,7 @@ DistanceChallenge::DistanceChallenge(std::int32_t rows, std::shared_ptr<Challeng
     : Challenge(std::move(reward), "challenge_description_distance", BlueNumber(rows)), distance(rows) {}
 
 void DistanceChallenge::AfterRunEnd(Player* player, Save& save) {
-    if (player && player->distance >= distance) OnComplete(save);
+    if (player && player->distance() >= distance) OnComplete(save);
 }
 
 KillStreakChallenge::KillStreakChallenge(std::int32_t streak, std::shared_ptr<ChallengeReward> reward)

@@ -1,15 +1,71 @@
 #pragma once
-// The base of the board's enemies. Every enemy death is announced through `onKilled`, whoever the killer was.
+// The base of the board's enemies: a piece with health that watches the player's rows, attacks up to its cap, shows a
+// view for each health value and is knocked back when it dies. Every death is announced through `onKilled`, whoever
+// the killer was, and an enemy left alive behind the player through `onEscaped`.
 
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/core/index.h"
 #include "platform/core/event.h"
-#include "platform/scene/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/scene/codec.h"
+#include "run/health/has_health_piece.h"
 
+class Buff;
+class GameObject;
 class HealthEffector;
+class VoxelParticles;
 
-class Enemy : public Component {
+class Enemy : public HasHealthPiece {
 public:
+    enum class State { Idle = 0, Attack = 1, Killed = 2 };
+
     static void Describe(Type<Enemy>& type);
+
+    /// Rows within which the enemy sees the player.
+    int visionRange = 0;
+    int attackCap = 1;
+    float killMoveAmount = 2;
+    float killMoveDuration = 2;
+    float turnRate = 0;
+    std::vector<Ref<GameObject>> idleViews;
+    std::vector<Ref<VoxelParticles>> healthParticles;
+    /// Handed to the player who kills the enemy.
+    Ref<Buff> buff;
+    float lookLimit = 45;
+    /// An escape ends the player's combo and kill streak.
+    bool missBreaksCombo = true;
+    Ref<GameObject> attackView;
 
     /// Raised for every enemy death with the enemy and its killer (or null).
     static inline Event<Enemy*, HealthEffector*> onKilled;
+    /// Raised once for an enemy left alive behind the player.
+    static inline Event<Enemy*> onEscaped;
+
+    bool throwable() const { return throwable_; }
+    State state() const { return state_; }
+    void SetState(State state);
+    bool escaped() const { return escaped_; }
+    virtual bool seesPlayer() const;
+    void TryAttack(Index2 target);
+    /// Switches off the collider and the enemy.
+    virtual void TurnOff();
+
+protected:
+    virtual void Attack(Index2 target);
+
+    bool throwable_ = true;
+    State state_ = State::Idle;
+    bool escaped_ = false;
+    int attacks_ = 0;
+};
+
+template <>
+struct EnumNames<Enemy::State> {
+    static constexpr std::pair<std::string_view, Enemy::State> list[] = {
+        {"Idle", Enemy::State::Idle}, {"Attack", Enemy::State::Attack}, {"Killed", Enemy::State::Killed}};
+    static constexpr std::span<const std::pair<std::string_view, Enemy::State>> values{list};
 };

@@ -9,3 +9,7 @@ void Killable::Describe(Type<Killable>& type) { type.Base<Component>().Field("ca
 bool Killable::HasCategory(std::string_view category) const {
     return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
+
+void Killable::Kill(HealthEffector*, bool) {}
+
+void Killable::Destroyed() {}

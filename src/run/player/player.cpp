@@ -9,8 +9,16 @@ void Player::Describe(Type<Player>& type) {
         .Field("characterName", &Player::characterName)
         .Field("points", &Player::points)
         .Field("coins", &Player::coins)
-        .Field("distance", &Player::distance)
+        .Field("skippedRows", &Player::skippedRows)
         .Field("bestKillStreak", &Player::bestKillStreak)
         .Field("currentKillStreak", &Player::currentKillStreak)
         .Field("chestsCollected", &Player::chestsCollected);
 }
+
+void Player::Move(Index2) {}
+
+void Player::FireMoveEnd() {}
+
+bool Player::CanUseItem(const Item&) { return false; }
+
+void Player::OnKilled(HealthEffector*) {}

@@ -93,7 +93,7 @@ TEST(Challenges, RunResultsMeetTheirTargetsAtTheTargetItself) {
     save.GetCharacter(Character::Ninja)->AddXp(23'400);
     run.player.points = 1000;
     run.player.coins = 24;
-    run.player.distance = 450;
+    run.player.skippedRows = 449;  // 450 rows travelled from row 0
     run.player.bestKillStreak = 50;
     struct Case {
         std::shared_ptr<Challenge> challenge;

@@ -1,0 +1,5 @@
+#include "run/health/health_effector.h"
+
+void HealthEffector::Effect(HasHealth&, int) {}
+
+void HealthEffector::TriggerEntered(Collider&) {}

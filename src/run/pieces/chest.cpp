@@ -1,0 +1,5 @@
+#include "run/pieces/chest.h"
+
+void Chest::Created() {}
+
+void Chest::Destroyed() {}

@@ -1,0 +1,3 @@
+#include "run/pieces/currency.h"
+
+void Currency::Created() {}

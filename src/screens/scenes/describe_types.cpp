@@ -1,0 +1,5 @@
+#include "screens/scenes/describe_types.h"
+
+#include "platform/scene/type.h"
+
+void Scenes::DescribeTypes() {}
