@@ -1,6 +1,8 @@
 #include "run/player/player.h"
 
 #include "platform/scene/type.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/lifebar.h"
 
 void Player::Describe(Type<Player>& type) {
     type.Base<Component>()
@@ -22,3 +24,15 @@ void Player::FireMoveEnd() {}
 bool Player::CanUseItem(const Item&) { return false; }
 
 void Player::OnKilled(HealthEffector*) {}
+
+void Player::Move(Index2, float, bool, bool) {}
+
+void Player::UseItem(Item*, bool) {}
+
+Lifebar* Player::lifebar() const { return lifebar_.get(); }
+
+void Player::SetLifebar(Lifebar* lifebar) { lifebar_ = lifebar; }
+
+ChargeBar* Player::chargeBar() const { return chargeBar_.get(); }
+
+void Player::SetChargeBar(ChargeBar* chargeBar) { chargeBar_ = chargeBar; }
