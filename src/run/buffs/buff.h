@@ -46,8 +46,13 @@ public:
     /// 1 minus the countdown's eased progress; 1 without one.
     float normalizedTime() const;
     const UiSprite* iconBackground() const { return iconBackground_.get(); }
+    /// The pictures themselves, for images that show them.
+    const std::shared_ptr<UiSprite>& iconSprite() const { return icon_; }
+    const std::shared_ptr<UiSprite>& iconBackgroundSprite() const { return iconBackground_; }
 
     virtual int maxStacks() const { return maxStacks_; }
+    /// Whether the buff bar gives it an entry: only with an icon. A kind whose stacks show elsewhere answers false.
+    virtual bool showsInBar() const { return icon_ != nullptr; }
     /// Asked first, with the would-be holder; a refusal leaves the buff untouched.
     virtual bool CanBeUsed(Player* player);
     /// Puts the buff into effect on onPlayer; with none it plays only the taking effects.
@@ -65,6 +70,10 @@ public:
     std::string description() const override;
     std::string purchasableName() const override;
 
+    /// Set once OnComplete has run; the object is on its way out.
+    bool completed() const { return completed_; }
+    const std::shared_ptr<LumoTween::Delay>& decrementer() const { return decrementer_; }
+
     void Created() override;
     void Destroyed() override;
 
@@ -81,6 +90,7 @@ protected:
     int purchaseCost_ = 0;
     int requiredLevel_ = 0;
     bool silent_ = false;
+    bool completed_ = false;
     std::shared_ptr<LumoTween::Delay> decrementer_;
     Ref<Player> player_;
 };

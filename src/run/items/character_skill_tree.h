@@ -14,6 +14,8 @@ class Item;
 class CharacterSkillTree : public Component {
 public:
     struct BuffList {
+        static void Describe(Type<BuffList>& type);
+        /// In purchase order; an empty entry is a blank place.
         std::vector<Ref<Buff>> buffs;
     };
 

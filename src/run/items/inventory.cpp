@@ -1,7 +1,15 @@
 #include "run/items/inventory.h"
 
+#include "platform/scene/type.h"
 #include "run/items/character_skill_tree.h"
 #include "run/items/item_slot.h"
+
+void Inventory::Describe(Type<Inventory>& type) {
+    type.Base<Component>()
+        .Field("weaponSlot", &Inventory::weaponSlot_)
+        .Field("specialSlot", &Inventory::specialSlot_)
+        .Field("skillTree", &Inventory::skillTree_);
+}
 
 ItemSlot* Inventory::weaponSlot() const { return weaponSlot_.get(); }
 

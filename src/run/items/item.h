@@ -54,6 +54,9 @@ public:
     /// Plays useSound at the player's position.
     void PlaySound();
 
+    /// Finds the board (once for all items) and the item's own collider.
+    void Created() override;
+
     const UiSprite* GetIcon() const override { return icon.get(); }
     const UiSprite* GetGrayscaleIcon() const override { return iconDisabled.get(); }
     int purchaseCost() const override { return purchaseCost_; }
@@ -94,15 +97,24 @@ public:
 
     Event<> onComplete;
 
+    void Use(Player* player) override;
+    void Frame() override;
     virtual void Reset();
+    /// Set once OnComplete has run; the object is on its way out.
+    bool completed() const { return completed_; }
 
 protected:
+    /// Restores what the use changed on a living player, raises onComplete and destroys the object. Runs once.
     virtual void OnComplete();
+
+    /// The player's canBeControlled before the item blocked it.
+    bool playerCouldBeController_ = false;
+    bool completed_ = false;
 };
 
 template <>
 struct EnumNames<Item::Type> {
     static constexpr std::pair<std::string_view, Item::Type> list[] = {{"Weapon", Item::Type::Weapon},
-                                                                      {"Special", Item::Type::Special}};
+                                                                       {"Special", Item::Type::Special}};
     static constexpr std::span<const std::pair<std::string_view, Item::Type>> values{list};
 };

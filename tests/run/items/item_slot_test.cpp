@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "run/items/inventory_panel.h"
+#include "run/items/item_button.h"
+#include "run/items/item_slot.h"
+#include "run/run_kit.h"
+
+namespace {
+
+class PlainItem : public Item {
+public:
+    static void Describe(::Type<PlainItem>& type) { type.Base<Item>(); }
+};
+
+class ItemSlots : public RunWorld {
+protected:
+    ItemSlots() {
+        auto made = GameObject::CreateDetached("shuriken");
+        prefab = &made->AddComponent<PlainItem>();
+        world.AddRoot(std::move(made), world.templates());
+        slot = &GameObject::Create("weapon slot").AddComponent<ItemSlot>();
+        slot->SetItemPrefab(prefab);
+        slot->cooldown = 2;
+    }
+
+    /// Live instances of the slot's template.
+    int Instances() const { return GameObject::Find("shuriken(Clone)") ? 1 : 0; }
+
+    PlainItem* prefab = nullptr;
+    ItemSlot* slot = nullptr;
+};
+
+TEST_F(ItemSlots, AUseRestartsTheCooldownWhichCountsDownOnlyWhileTheSlotIsEnabled) {
+    EXPECT_TRUE(slot->canBeUsed());
+    EXPECT_FLOAT_EQ(slot->timeNormalized(), 0);
+    slot->Use(*player);
+    EXPECT_FALSE(slot->canBeUsed());
+    EXPECT_FLOAT_EQ(slot->timeNormalized(), 1);
+
+    slot->SetEnabled(false);
+    Run(1);
+    EXPECT_FLOAT_EQ(slot->time(), 2) << "a held slot stands still";
+
+    slot->SetEnabled(true);
+    Run(1);
+    EXPECT_NEAR(slot->timeNormalized(), 0.5f, 0.01f);
+    const float before = slot->time();
+    slot->Use(*player);
+    EXPECT_FLOAT_EQ(slot->time(), before) << "a use while cooling down is ignored";
+    Run(1.05f);
+    EXPECT_TRUE(slot->canBeUsed());
+
+    slot->cooldown = 0;
+    slot->Use(*player);
+    EXPECT_TRUE(slot->canBeUsed()) << "without a cooldown the slot is ready at once";
+    EXPECT_FLOAT_EQ(slot->timeNormalized(), 0);
+}
+
+TEST_F(ItemSlots, AUseThatCannotBePaidStillRestartsTheCooldownAndMakesNothing) {
+    player->allowItems = false;
+    slot->Use(*player);
+    EXPECT_FLOAT_EQ(slot->time(), 2);
+    world.Frame(0.01f);
+    EXPECT_EQ(Instances(), 0);
+}
+
+TEST_F(ItemSlots, AnInstanceThePlayerRefusesIsDestroyed) {
+    player->canBeControlled = false;  // the player takes no item while its controls are blocked
+    slot->Use(*player);
+    world.Frame(0.01f);
+    EXPECT_EQ(Instances(), 0) << "nothing is left about without a user";
+}
+
+TEST_F(ItemSlots, ChangingTheTemplateTellsTheButtons) {
+    int changes = 0;
+    slot->onItemChange.Add(nullptr, std::function<void()>([&] { ++changes; }));
+    slot->SetItemPrefab(nullptr);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(slot->itemPrefab(), nullptr);
+}
+
+TEST(InventoryPanelColours, TheFirstTintsTheWeaponButtonAndTheThirdTheSpecialButton) {
+    World world;
+    auto makeButton = [](const char* name) { return &GameObject::Create(name).AddComponent<ItemButton>(); };
+    ItemButton* weapon = makeButton("weapon");
+    ItemButton* special = makeButton("special");
+    InventoryPanel& panel = GameObject::Create("panel").AddComponent<InventoryPanel>();
+    panel.weaponButton = weapon;
+    panel.specialButton = special;
+
+    panel.SetColors({Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)});
+    EXPECT_EQ(weapon->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(special->color, Color(0, 0, 1, 1)) << "the second colour reaches only the charge bar";
+
+    panel.SetColors({Color(0, 1, 0, 1)});
+    EXPECT_EQ(weapon->color, Color(1, 0, 0, 1)) << "too few colours change nothing";
+}
+
+}  // namespace
