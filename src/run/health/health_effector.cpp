@@ -2,7 +2,13 @@
 
 #include "platform/scene/type.h"
 
-void HealthEffector::Describe(Type<HealthEffector>& type) { type.Base<Component>(); }
+void HealthEffector::Describe(Type<HealthEffector>& type) {
+    type.Base<Component>()
+        .Field("healthEffect", &HealthEffector::healthEffect)
+        .Field("soundEffect", &HealthEffector::soundEffect)
+        .Field("alwaysPlaySound", &HealthEffector::alwaysPlaySound)
+        .Field("destroyOnEffect", &HealthEffector::destroyOnEffect);
+}
 
 void HealthEffector::Effect(HasHealth&, int) {}
 

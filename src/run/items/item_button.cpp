@@ -50,7 +50,10 @@ void ItemButton::Frame() {
         if (UiImage* image = icon.get()) image->sprite = prefab->icon;
         if (UiImage* image = iconDisabled.get()) image->sprite = prefab->iconDisabled;
     }
-    if (BetterButton* pressable = button())
-        pressable->SetInteractable(slot->time() <= 0 && prefab && user->CanUseItem(*prefab));
+    const bool ready = slot->time() <= 0 && prefab && user->CanUseItem(*prefab);
+    if (BetterButton* pressable = button()) pressable->SetInteractable(ready);
+    // The greyed icon stands in for the icon while the button cannot be pressed.
+    if (UiImage* image = icon.get()) image->SetEnabled(ready);
+    if (UiImage* image = iconDisabled.get()) image->SetEnabled(!ready);
     if (UiImage* image = background.get()) image->color = backgroundHighlighted ? color : Color(0, 0, 0, 1);
 }

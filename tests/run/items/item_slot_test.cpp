@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_texture.h"
 #include "run/items/inventory_panel.h"
 #include "run/items/item_button.h"
 #include "run/items/item_slot.h"
@@ -80,6 +82,30 @@ TEST_F(ItemSlots, ChangingTheTemplateTellsTheButtons) {
     slot->SetItemPrefab(nullptr);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(slot->itemPrefab(), nullptr);
+}
+
+TEST_F(ItemSlots, AButtonShowsItsIconOnlyWhileTheSlotIsReadyAndThePlayerCouldUseTheItem) {
+    ItemButton& button = GameObject::Create("weapon button").AddComponent<ItemButton>();
+    UiImage& icon = GameObject::Create("icon", &button.transform()).AddComponent<UiImage>();
+    UiImage& greyed = GameObject::Create("icon disabled", &button.transform()).AddComponent<UiImage>();
+    button.icon = &icon;
+    button.iconDisabled = &greyed;
+    prefab->icon = std::make_shared<UiSprite>();
+    button.SetPlayer(player, slot);
+
+    struct Case {
+        bool cooling;
+        bool canPay;
+        bool ready;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        slot->SetTime(c.cooling ? 1 : 0);
+        player->allowItems = c.canPay;
+        world.Frame(0.01f);
+        EXPECT_EQ(icon.enabled(), c.ready) << "cooling " << c.cooling << " can pay " << c.canPay;
+        EXPECT_EQ(greyed.enabled(), !c.ready) << "cooling " << c.cooling << " can pay " << c.canPay;
+    }
+    EXPECT_EQ(icon.sprite, prefab->icon) << "the slot item's icon";
 }
 
 TEST(InventoryPanelColours, TheFirstTintsTheWeaponButtonAndTheThirdTheSpecialButton) {
