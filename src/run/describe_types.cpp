@@ -8,6 +8,7 @@
 #include "run/health/killable.h"
 #include "run/items/character_skill_tree.h"
 #include "run/items/duration_item.h"
+#include "run/items/homing_missiles_item.h"
 #include "run/items/inventory.h"
 #include "run/items/inventory_panel.h"
 #include "run/items/item.h"
@@ -16,9 +17,11 @@
 #include "run/items/item_slot.h"
 #include "run/items/multi_throw_item.h"
 #include "run/items/player_move_item.h"
+#include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
 #include "run/player/player.h"
+#include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
 
 void Run::DescribeTypes() {
@@ -34,6 +37,8 @@ void Run::DescribeTypes() {
     TypeOf<PlayerMoveItem>();
     TypeOf<ThrowItem>();
     TypeOf<MultiThrowItem>();
+    TypeOf<QuickShotItem>();
+    TypeOf<HomingMissilesItem>();
     TypeOf<ItemSlot>();
     TypeOf<Inventory>();
     TypeOf<CharacterSkillTree>();
@@ -44,4 +49,5 @@ void Run::DescribeTypes() {
     TypeOf<BuffsView>();
     TypeOf<BuffView>();
     TypeOf<Projectile>();
+    TypeOf<HomingProjectile>();
 }
