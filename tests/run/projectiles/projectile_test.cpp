@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "run/health/health_effector.h"
+#include "run/items/multi_throw_item.h"
 #include "run/items/throw_item.h"
 #include "run/projectiles/projectile.h"
 #include "run/run_kit.h"
@@ -114,6 +115,23 @@ TEST_F(Projectiles, AThrowItemLeavesThePlayersHandAndASetTargetOvershootsTheCell
     EXPECT_NEAR(object.transform().position().z, 0.5f, 1e-5f);
     EXPECT_TRUE(item.projectile()->fired());
     EXPECT_EQ(item.projectile()->source(), &player->gameObject());
+}
+
+TEST_F(Projectiles, AVolleyWhoseShurikensThePlayerRefusesLeavesNoneBehind) {
+    GameObject& volleyObject = GameObject::Create("fan");
+    for (const char* name : {"left", "right"}) {
+        GameObject& child = GameObject::Create(name, &volleyObject.transform());
+        MakeShuriken(child);
+        child.AddComponent<ThrowItem>();
+    }
+    MultiThrowItem& volley = volleyObject.AddComponent<MultiThrowItem>();
+    ASSERT_EQ(volley.items.size(), 2u);
+    Ref<ThrowItem> left = volley.items[0];
+    player->canBeControlled = false;  // the player takes no item now
+    volley.Use(player);
+    world.Frame(0.01f);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(GameObject::Find("right"), nullptr);
 }
 
 }  // namespace
