@@ -138,7 +138,10 @@ Notification* NotificationPanel::ShowDailyChallengeComplete() {
         if (Transform* line = card->transform().Find("view/challenge complete text"))
             if (TextLocalizer* localizer = line->gameObject().GetComponent<TextLocalizer>())
                 localizer->SetParameters({"", ""});
-        const std::shared_ptr<Challenge> done = Storage::instance().save().dailyChallenge();
+        // The challenge just completed, as held: reading it through the turnover would replace one that has
+        // expired since it was completed, and the card would name its successor.
+        Save& save = Storage::instance().save();
+        const std::shared_ptr<Challenge> done = save._dailyChallenge ? save._dailyChallenge : save.dailyChallenge();
         card->textKey = done->descriptionKey.value_or("");
         card->textParams = TextParams(done->descriptionParams.begin(), done->descriptionParams.end());
         card->UpdateText();

@@ -200,6 +200,23 @@ TEST_F(Cards, TheDailyCompleteCardStartsTheNextChallengeAtOnceAndItsPressShowsTh
     card->Click();
     EXPECT_EQ(chains, (std::vector<std::string>{"brown spinning"})) << "the daily rewards are brown chests";
 
+    // One completed just before its day ran out and shown after it: the card names it, and only one challenge
+    // follows it.
+    WallClock::Set([] { return DateTime(2026, 12, 30, 0, 0, 5); });
+    auto late = Challenges::SECOND_DAILY_CHALLENGE();
+    late->startTime = DateTime(2026, 12, 29);
+    late->complete = true;
+    save._dailyChallenge = late;
+    int reminders = 0;
+    Save::scheduleDailyChallengeReminder = [&](const Challenge&) { ++reminders; };
+    Notification* after = panel->ShowDailyChallengeComplete();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->text->text, "Defeat <color='#66bbff'>100</color> forest bandits");
+    EXPECT_EQ(save.dailyChallenge()->startTime, DateTime(2026, 12, 30)) << "the next one runs from today's midnight";
+    EXPECT_EQ(reminders, 0);
+    Save::scheduleDailyChallengeReminder = {};
+    WallClock::Reset();
+
     NotificationPanel::startShowingChests = {};
     Storage::DropInstance();
 }
