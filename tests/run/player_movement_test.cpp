@@ -25,6 +25,23 @@ public:
     }
 };
 
+/// An effector that answers a hop in flight as told and notes what it was asked.
+class AnsweringEffector : public MoveEffectorPiece {
+public:
+    static void Describe(Type<AnsweringEffector>& type) { type.Base<MoveEffectorPiece>(); }
+    bool letsGo = true;
+    std::vector<Index2> asked;
+    int touched = 0;
+    void MovePlayer(Index2, Index2, const LumoTween::TweenPtr&) override { ++touched; }
+    bool OnUnfinishedMove(Index2, Index2 intendedEnd, Index2 desired, const LumoTween::TweenPtr& move) override {
+        asked.push_back(intendedEnd);
+        asked.push_back(desired);
+        if (letsGo) move->Stop(false);
+        return letsGo;
+    }
+    Index2 GetEndIndex(Index2, Index2 intendedEnd) override { return intendedEnd; }
+};
+
 class PlayerMoves : public RunWorld {
 protected:
     /// Records the hop events of the player in order.
@@ -112,6 +129,70 @@ TEST(PlayerHopTiming, EightHopsASecondComeOutTheSameAtEveryFrameRate) {
         for (size_t i = 1; i < run.starts.size(); ++i)
             EXPECT_LE(run.starts[i] - run.starts[i - 1], 0.125 + 1.0 / fps + World::kPhysicsStep);
     }
+}
+
+TEST_F(PlayerMoves, AHopInFlightIsOfferedToTheEffectorOnItsEndCell) {
+    MakePlayer();
+    GameObject& slope = GameObject::Create("slope");
+    slope.transform().SetPosition({1, 0, 1});
+    slope.AddComponent<BoxCollider>();
+    auto& effector = slope.AddComponent<AnsweringEffector>();
+    Frames(1);
+    Listen();
+
+    // It lets the new hop go: the player leaves the old hop to it.
+    player->Move({1, 1});
+    Frames(3);
+    player->Move({-1, 1});
+    EXPECT_EQ(effector.asked, (std::vector<Index2>{{1, 1}, {-1, 1}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start 1", "start 1"})) << "no landing of the old hop by the player";
+    Frames(30);
+
+    // It swallows the new hop: nothing starts, and the attempt is stamped.
+    player->OccupySpace({0, 0}, false);
+    log.clear();
+    effector.letsGo = false;
+    Frames(1);
+    player->Move({1, 1});
+    Frames(3);
+    player->Move({-1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"start 1"}));
+    EXPECT_FLOAT_EQ(player->timeSinceMove(), 0);
+
+    // Vetoed, the effector is passed over and the hop snaps as on plain ground.
+    player->beforeMoveEffector.Add(nullptr, [](MoveEffectorPiece*) { return false; });
+    Frames(1);
+    player->Move({-1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 1"}));
+    EXPECT_EQ(effector.asked.size(), 4u);
+
+    // Lifted off the board, the player finds no effector at all.
+    player->SetMapState(false, false);
+    EXPECT_EQ(player->GetMoveEffector({1, 1}), nullptr);
+    player->SetMapState(true, false);
+    EXPECT_EQ(player->GetMoveEffector({1, 1}), &effector);
+    EXPECT_EQ(player->GetMoveEffector({0, 1}), nullptr);
+}
+
+TEST_F(PlayerMoves, TouchingAnEffectorOrSomethingWithHealthIsHeard) {
+    MakePlayer();
+    GameObject& slope = GameObject::Create("slope");
+    slope.transform().SetPosition({0, 0, 1});
+    slope.AddComponent<BoxCollider>();
+    auto& effector = slope.AddComponent<AnsweringEffector>();
+    GameObject& bandit = GameObject::Create("bandit");
+    bandit.transform().SetPosition({0, 0, 2});
+    bandit.AddComponent<BoxCollider>();
+    bandit.AddComponent<HasHealth>();
+    int attacks = 0;
+    player->onAttack.Add(nullptr, [&] { ++attacks; });
+    player->Move({0, 1});
+    Frames(30);
+    EXPECT_EQ(effector.touched, 1);
+    player->Move({0, 1});
+    Frames(30);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_LT(player->timeSinceAttack(), 0.5f) << "stamped during the second hop";
 }
 
 TEST_F(PlayerMoves, HopsEndNoMoreThanThreeRowsBehindTheFurthestRow) {
