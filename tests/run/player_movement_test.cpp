@@ -5,6 +5,8 @@
 
 #include "board/game_board.h"
 #include "platform/scene/type.h"
+#include "run/health/health_effector.h"
+#include "run/health/killable.h"
 #include "run/player/fast_foward.h"
 #include "run/player/player.h"
 #include "run/player/restrict_player_to_x.h"
@@ -75,7 +77,7 @@ TEST_F(PlayerMoves, OneHopPerFrameAndPhysicsStep) {
 
 TEST(PlayerHopTiming, EightHopsASecondComeOutTheSameAtEveryFrameRate) {
     struct Run {
-        int hops = 0;
+        int hops = 0, kills = 0;
         Index2 end;
         std::vector<double> starts;
     };
@@ -93,16 +95,30 @@ TEST(PlayerHopTiming, EightHopsASecondComeOutTheSameAtEveryFrameRate) {
         board.length = 100;
         boardObject.SetActive(true);
         Piece::SetBoard(&board);
+        // A bandit on every row of the centre lane, cut down by the player's body as it passes.
+        for (int row = 1; row <= 16; ++row) {
+            GameObject& bandit = GameObject::Create("bandit");
+            bandit.transform().SetPosition({0, 0, static_cast<float>(row)});
+            bandit.AddComponent<BoxCollider>().SetSize({0.6f, 1, 0.6f});
+            bandit.AddComponent<HasHealth>();
+        }
         GameObject& object = GameObject::Create("player");
         object.SetActive(false);
+        object.AddComponent<Rigidbody>().isKinematic = true;
+        auto& sphere = object.AddComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = 0.3f;
         object.AddComponent<HasHealth>();
+        object.AddComponent<HealthEffector>().healthEffect = -1;
         Player& player = object.AddComponent<Player>();
+        player.collider = &sphere;
         player.duration = 0.5f;
         auto& input = object.AddComponent<QueuedHops>();
         input.player = &player;
         object.SetActive(true);
 
         Run run;
+        Killable::onAnyKilled.Add(&object, [&](Killable*, HealthEffector*) { ++run.kills; });
         player.onMoveStart.Add(nullptr, [&](Index2) {
             ++run.hops;
             run.starts.push_back(world.time());
@@ -126,6 +142,7 @@ TEST(PlayerHopTiming, EightHopsASecondComeOutTheSameAtEveryFrameRate) {
         Run run = play(fps);
         EXPECT_EQ(run.hops, 16) << "no key is dropped: a quicker key cuts the running hop short";
         EXPECT_EQ(run.end, (Index2{0, 16}));
+        EXPECT_EQ(run.kills, 16) << "every bandit passed is hit, however coarse the frames";
         for (size_t i = 1; i < run.starts.size(); ++i)
             EXPECT_LE(run.starts[i] - run.starts[i - 1], 0.125 + 1.0 / fps + World::kPhysicsStep);
     }

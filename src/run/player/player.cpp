@@ -288,6 +288,12 @@ void Player::FireMoveEnd() {
     VoxelBurstPlayer::onMoveEnd.Raise();
 }
 
+void Player::ResetPlayer() {
+    if (HasHealth* health = hasHealth()) health->Reset();
+    transform().SetPosition({0, 0, 0});
+    OccupySpace(Index2::ZERO, true);
+}
+
 void Player::OnMoveStart(Index2) {
     if (!stepSoundAtEnd) PlayAt("step", transform().position());
     PlayAt("whip", transform().position());

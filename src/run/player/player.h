@@ -131,6 +131,8 @@ public:
     void SetMoveRotation(Index2 move);
     void SetMapState(bool onMap, bool effectVisibility);
     virtual void FireMoveEnd();
+    /// Full health, and back on the cell at the origin by a teleport; not used during play.
+    void ResetPlayer();
 
     bool isMoving() const;
     float moveProgress() const;
