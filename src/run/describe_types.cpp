@@ -19,7 +19,7 @@
 void Run::DescribeTypes() {
     TypeOf<Enemy>();
 
-    // Health, the player, the charge bar and combo, and the loot on killed objects.
+    // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
     TypeOf<Killable>();
     TypeOf<HasHealth>();
     TypeOf<HasHealthPiece>();

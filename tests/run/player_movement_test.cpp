@@ -57,7 +57,9 @@ protected:
 TEST_F(PlayerMoves, OneHopPerFrameAndPhysicsStep) {
     MakePlayer();
     Listen();
+    const float listed = Stepper::defaultStepper()->count();
     player->Move({0, 1});
+    EXPECT_EQ(Stepper::defaultStepper()->count(), listed + 1) << "a hop is one tween";
     player->Move({0, 1});
     EXPECT_EQ(log, (std::vector<std::string>{"start 1"})) << "the second command of the frame is refused";
 

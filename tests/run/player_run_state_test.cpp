@@ -57,7 +57,11 @@ class NotedRetainedItem : public RetainedItem {
 public:
     static void Describe(::Type<NotedRetainedItem>& type) { type.Base<Component>(); }
     int uses = 0, resets = 0;
-    void Use(Player*) override { ++uses; }
+    bool completesInUse = false;
+    void Use(Player*) override {
+        ++uses;
+        if (completesInUse) onComplete.Raise();
+    }
     void Reset() override { ++resets; }
 };
 
@@ -272,6 +276,11 @@ TEST_F(RunState, ItemsPayTheirChargesAndARefusedOneIsDestroyed) {
     EXPECT_EQ(player->HasItem<NotedRetainedItem>(), &working);
     working.onComplete.Raise();
     EXPECT_TRUE(player->retainedItems.empty());
+    auto& brief = Make<NotedRetainedItem>("brief");
+    brief.completesInUse = true;
+    player->UseItem(&brief, false);
+    EXPECT_EQ(brief.uses, 1);
+    EXPECT_TRUE(player->retainedItems.empty()) << "done within its use: not kept at work";
 }
 
 TEST_F(RunState, KillsRaiseTheStreakAndAnEscapeBreaksIt) {
