@@ -273,6 +273,18 @@ TEST(SaveCodec, OutOfRangeValuesComeBackIntoRangeOrMakeTheSaveUnreadable) {
              EXPECT_EQ(n.selectedSkin(), "ember");
              EXPECT_EQ(n.unviewedSkins, (std::vector<std::int32_t>{2, 3}));
          }},
+        {"a negative balance and negative chest counts come back to zero",
+         [](auto& g) {
+             g.root->Find("currency")->value = std::int32_t{-50};
+             g.root->Find("vornChests")->value = std::int32_t{-2};
+             g.root->Find("brownChests")->value = std::int32_t{-1};
+         },
+         [](Save& s) {
+             EXPECT_EQ(s.currency, 0);
+             EXPECT_EQ(s.vornChests, 0);
+             EXPECT_EQ(s.brownChests, 0);
+             EXPECT_FALSE(s.hasChests());
+         }},
         {"a boost of no kind is dropped",
          [](auto& g) {
              Node& boosts = Member(Member(*g.root, "_boosts"), "_items");

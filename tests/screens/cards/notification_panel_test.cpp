@@ -15,6 +15,7 @@
 #include "screens/localisation/localisation_kit.h"
 #include "screens/localisation/localizers.h"
 #include "screens/log_catcher.h"
+#include "services/os_notification_manager.h"
 
 namespace {
 
@@ -156,6 +157,23 @@ TEST_F(Cards, ALanguageChangeRendersTheCardAgainWithItsParameters) {
     card->SetTextKey("challenge_time_remaining_format", TextParams{4, 5, 6});
     manager->SetLanguage(DeviceLanguage::English);
     EXPECT_EQ(card->text->text, "Time 04:05:06");
+}
+
+TEST_F(Cards, ADeliveredDailyChallengeReminderShowsItsCardAtOnceAndOtherKindsNothing) {
+    GameObject& original = GameObject::Create("daily challenge");
+    original.SetActive(false);
+    original.AddComponent<Notification>();
+    panel->dailyChallengeNotification = &original;
+    OSNotificationManager::OSNotification delivered;
+    delivered.notificationType = OSNotificationManager::OSNotificationType::Void;
+    OSNotificationManager::OnNotificationReceived.Raise(delivered);
+    EXPECT_EQ(panel->count(), 0) << "a notification of no kind is ignored";
+    Notification& up = Card("up");
+    panel->QueueNotification(&up);
+    delivered.notificationType = OSNotificationManager::OSNotificationType::DailyChallenge;
+    OSNotificationManager::OnNotificationReceived.Raise(delivered);
+    EXPECT_EQ(panel->count(), 2) << "shown at once, beside the card already up";
+    EXPECT_EQ(panel->queued(), 0);
 }
 
 TEST_F(Cards, TheDailyCompleteCardStartsTheNextChallengeAtOnceAndItsPressShowsTheChests) {
