@@ -5,7 +5,12 @@
 #include "run/buffs/buff_view.h"
 #include "run/buffs/buffs_view.h"
 #include "run/enemies/enemy.h"
+#include "run/health/has_health.h"
+#include "run/health/has_health_piece.h"
+#include "run/health/health_effector.h"
 #include "run/health/killable.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/combo_tracker.h"
 #include "run/items/character_skill_tree.h"
 #include "run/items/duration_item.h"
 #include "run/items/homing_missiles_item.h"
@@ -20,13 +25,17 @@
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
+#include "run/pieces/chest.h"
+#include "run/pieces/currency.h"
+#include "run/pieces/pickup.h"
+#include "run/pieces/points.h"
+#include "run/player/fast_foward.h"
 #include "run/player/player.h"
+#include "run/player/restrict_player_to_x.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
 
 void Run::DescribeTypes() {
-    TypeOf<Player>();
-    TypeOf<Killable>();
     TypeOf<Enemy>();
 
     // items/, buffs/ and projectiles/
@@ -50,4 +59,20 @@ void Run::DescribeTypes() {
     TypeOf<BuffView>();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
+
+    // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
+    TypeOf<Killable>();
+    TypeOf<HasHealth>();
+    TypeOf<HasHealthPiece>();
+    TypeOf<HealthEffector>();
+    TypeOf<Player>();
+    TypeOf<RestrictPlayerToX>();
+    TypeOf<FastFoward>();
+    TypeOf<ChargeBar>();
+    TypeOf<ComboTracker>();
+    TypeOf<ComboTracker2>();
+    TypeOf<Currency>();
+    TypeOf<Points>();
+    TypeOf<Chest>();
+    TypeOf<Pickup>();
 }

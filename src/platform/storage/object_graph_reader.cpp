@@ -266,11 +266,13 @@ private:
 
     Item Record(std::uint8_t kind, int depth) {
         if (depth > kMaxDepth) Fail("records nest too deeply");
+        // Libraries may be named before any value; read in turn, so that a long run of them takes no stack.
+        while (kind == Library) {
+            ReadLibrary();
+            kind = Byte();
+        }
         const size_t at = pos_ - 1;
         switch (kind) {
-            case Library:
-                ReadLibrary();
-                return Record(Byte(), depth);
             case ClassWithId:
             case SystemClassWithMembers:
             case ClassWithMembers:

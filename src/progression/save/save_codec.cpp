@@ -587,6 +587,8 @@ private:
             s.currentCharacter = s.characters.begin()->first;
         else if (!IsCharacter(static_cast<int>(s.currentCharacter)))
             s.currentCharacter = Character::Ninja;
+        // No operation leaves a count or the balance below zero; screens show them as they stand.
+        s.currency = std::max(0, s.currency);
         s.vornChests = std::max(0, s.vornChests);
         s.brownChests = std::max(0, s.brownChests);
     }

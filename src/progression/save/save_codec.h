@@ -6,9 +6,9 @@
 //
 // Reading makes only the classes written here. A value out of its range is brought back into it where the record
 // can say what it should be (a selected skin past the owned ones, a selected character that is not owned while
-// others are); where it cannot (a character record under no character, a reward for no one), or when a member is
-// missing or of the wrong type, the save is unreadable. The members that older files lack (the boosts and the daily
-// challenge) may be absent.
+// others are, a negative balance or chest count); where it cannot (a character record under no character, a reward for
+// no one), or when a member is missing or of the wrong type, the save is unreadable. The members that older files lack
+// (the boosts and the daily challenge) may be absent.
 
 #include <cstdint>
 #include <memory>

@@ -40,7 +40,6 @@ void ItemSlot::Use(Player& player) {
     Item* prefab = itemPrefab();
     if (!prefab || !player.CanUseItem(*prefab)) return;
     Item& instance = Content::Instantiate(*prefab);
+    // The player destroys an instance that it refuses.
     player.UseItem(&instance, false);
-    // A use that was accepted gave the item its player; a refused instance would otherwise linger unused.
-    if (!instance.player()) Destroy(instance.gameObject());
 }

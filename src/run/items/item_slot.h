@@ -25,8 +25,8 @@ public:
     bool canBeUsed() const { return time_ <= 0; }
     float timeNormalized() const;
 
-    /// Restarts the cooldown and, when the player may use the template, hands it an instance. An instance that the
-    /// player then refuses is destroyed, so that nothing is left about without a user.
+    /// Restarts the cooldown and, when the player may use the template, hands it an instance (which the player
+    /// destroys if it then refuses it).
     void Use(Player& player);
     /// Counts the cooldown down on scaled frame time while the slot is enabled.
     void Frame() override;

@@ -22,8 +22,6 @@ void MultiThrowItem::Use(Player* player) {
         if (!item) continue;
         item->transform().SetParent(nullptr, true);
         player->UseItem(item, false);
-        // Detached, a refused shuriken would outlive the volley unused.
-        if (!item->player()) Destroy(item->gameObject());
     }
     Destroy(gameObject());
 }

@@ -321,6 +321,17 @@ TEST(ObjectGraph, BadStreamsAreRefusedWithWhereTheyWentWrong) {
     deep.B(10).B(11);
     EXPECT_THROW(Read(deep.data, kAny), FormatError) << "records nested without end";
 
+    // Libraries named one after another before a value are a flat run, however long, not a nesting.
+    Bytes named = header().B(16).I(1).I(1);
+    for (int i = 0; i < 1'000'000; ++i) named.B(12).I(i + 10).S("");
+    named.B(6).I(2).S("x").B(11);
+    Graph flat = Read(named.data, kAny);
+    ASSERT_NE(flat.root, nullptr);
+    ASSERT_EQ(flat.root->elements.size(), 1u);
+    const std::string* text = TextOf(flat.root->elements[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "x");
+
     std::vector<std::uint8_t> save = Write(SaveLike());
     try {
         Read(save, [](std::string_view name) { return name != "CharacterStats"; });

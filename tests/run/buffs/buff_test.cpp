@@ -13,7 +13,7 @@
 #include "run/buffs/buff.h"
 #include "run/buffs/buff_view.h"
 #include "run/buffs/buffs_view.h"
-#include "run/run_kit.h"
+#include "run/items_kit.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-class Buffs : public RunWorld {
+class Buffs : public ItemWorld {
 protected:
     Charge& MakeBuff(int count, float stackTime) {
         Charge& buff = GameObject::Create("charge").AddComponent<Charge>();

@@ -8,7 +8,7 @@
 #include "run/items/inventory_panel.h"
 #include "run/items/item_button.h"
 #include "run/items/item_slot.h"
-#include "run/run_kit.h"
+#include "run/items_kit.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ public:
     static void Describe(::Type<PlainItem>& type) { type.Base<Item>(); }
 };
 
-class ItemSlots : public RunWorld {
+class ItemSlots : public ItemWorld {
 protected:
     ItemSlots() {
         auto made = GameObject::CreateDetached("shuriken");

@@ -4,7 +4,7 @@
 
 #include "run/items/duration_item.h"
 #include "run/items/tick_down_item.h"
-#include "run/run_kit.h"
+#include "run/items_kit.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-class RetainedItems : public RunWorld {
+class RetainedItems : public ItemWorld {
 protected:
     Charm& MakeCharm() {
         Charm& charm = GameObject::Create("charm").AddComponent<Charm>();

@@ -9,12 +9,12 @@
 #include "run/health/health_effector.h"
 #include "run/items/multi_throw_item.h"
 #include "run/items/throw_item.h"
+#include "run/items_kit.h"
 #include "run/projectiles/projectile.h"
-#include "run/run_kit.h"
 
 namespace {
 
-class Projectiles : public RunWorld {
+class Projectiles : public ItemWorld {
 protected:
     Projectiles() {
         GameObject& grid = GameObject::Create("board");

@@ -12,13 +12,13 @@
 #include "run/health/health_effector.h"
 #include "run/items/homing_missiles_item.h"
 #include "run/items/quick_shot_item.h"
+#include "run/items_kit.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
-#include "run/run_kit.h"
 
 namespace {
 
-class Volleys : public RunWorld {
+class Volleys : public ItemWorld {
 protected:
     Volleys() {
         GameObject& grid = GameObject::Create("board");
@@ -99,7 +99,7 @@ TEST_F(Volleys, AnArrowsTimeAndClipFollowItsLength) {
     }
 }
 
-class Missiles : public RunWorld {
+class Missiles : public ItemWorld {
 protected:
     HomingProjectile& MakeMissile() {
         GameObject& object = GameObject::Create("missile");

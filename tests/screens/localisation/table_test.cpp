@@ -139,6 +139,7 @@ TEST(LocalisationTable, TheShippedTableHasEveryBuiltInKeyInEnglishWithTheSamePla
     for (const auto& [key, builtIn] : DefaultStrings::Pairs()) {
         std::string text;
         ASSERT_TRUE(parser.TryGetString(DeviceLanguage::English, key, text)) << key;
+        EXPECT_EQ(text, builtIn) << "the shipped English is the built-in text as it stands: " << key;
         EXPECT_FALSE(text.empty()) << key;
         EXPECT_EQ(HighestPlaceholder(text), HighestPlaceholder(builtIn)) << key;
         TextParams params(static_cast<size_t>(HighestPlaceholder(text) + 1), TextParam(7));
