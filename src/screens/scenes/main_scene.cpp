@@ -203,9 +203,9 @@ void MainScene::Frame() {
     if (scoreText && player()) scoreText->SetText(std::to_string(player()->points));
 }
 
-std::string MainScene::KillerName(const HealthEffector* killer, bool lifebarDepleted) {
+std::string MainScene::KillerName(const GameObject* killer, bool lifebarDepleted) {
     if (killer) {
-        std::string name = killer->gameObject().name;
+        std::string name = killer->name;
         RemoveAll(name, "(Clone)");
         return name;
     }
@@ -271,7 +271,7 @@ void MainScene::OnPlayerKilled(HealthEffector* killer) {
     if (deathPillar) Content::Instantiate(*deathPillar, Vec3{at.x, 0.1f, at.z}, Math::Euler({90, 0, 0}));
     Save& save = Storage::instance().save();
     std::int64_t bestBefore = save.GetHighScore(Save::ScoreType::Score()).amount;
-    std::string killerName = KillerName(killer, lifebar && lifebar->depleted());
+    std::string killerName = KillerName(killer ? &killer->gameObject() : nullptr, lifebar && lifebar->depleted());
     bool hadBest = BookRun(save, figures_, killerName);
 
     if (cameraController) cameraController->SetEnabled(false);

@@ -99,7 +99,7 @@ public:
 
     /// The killer's name as the deaths are counted: the template name of its object, "lifebar_depleted" when the bar
     /// ran dry, else "unknown".
-    static std::string KillerName(const HealthEffector* killer, bool lifebarDepleted);
+    static std::string KillerName(const GameObject* killer, bool lifebarDepleted);
     /// The experience that boosts add to a run's points: the ceiling of the multipliers' sum times the points.
     static std::int64_t BoostXp(std::span<const Boost> boosts, std::int64_t points);
     /// What the run scene keeps of a run: the player's object goes at its death, the figures stay.
