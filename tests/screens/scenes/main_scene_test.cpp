@@ -6,13 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "board/game_board.h"
+#include "board/level/level_generator.h"
+#include "board/level/level_v2.h"
 #include "foundation/clock/stepper.h"
 #include "foundation/core/dont_destroy_on_load.h"
 #include "foundation/core/follow_multi.h"
+#include "foundation/sound/audio_player.h"
+#include "foundation/sound/simple_music_stepper.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/text.h"
 #include "progression/save/sample_saves.h"
 #include "progression/save/storage.h"
@@ -21,8 +29,9 @@
 
 namespace {
 
-/// A run scene of the least that a run needs: the camera rig's follow, the life bar, the death screen, and a hero
-/// template that stands in for the roster's. The save owns the Ninja.
+/// A run scene of the least that a run needs: the board and its generator over four levels of ten rows, a music of
+/// three layers, the camera rig's follow, the life bar, the death screen, and a hero template that stands in for the
+/// roster's. The save owns the Ninja.
 class RunScene : public ::testing::Test {
 protected:
     RunScene() {
@@ -34,10 +43,24 @@ protected:
         TypeOf<Stepper>();
         TypeOf<class DontDestroyOnLoad>();
         TypeOf<Text>();
+        TypeOf<GameBoardInfinite>();
+        TypeOf<LevelGenerator>();
+        TypeOf<SimpleMusicStepper>();
+        TypeOf<AudioPlayer>();
+        TypeOf<AudioSource>();
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
         docs["templates/hero.yaml"] = "tag: Player\ncomponents: {Player: {characterName: Ninja}}\n";
         docs["scenes/run.yaml"] = R"(
 objects:
+  board: {tag: board, components: {GameBoardInfinite: {width: 3}, LevelGenerator: {board: /board}}}
+  # Three layers that loop until the run releases them.
+  music:
+    tag: music
+    components: {SimpleMusicStepper: {}}
+    children:
+      "0": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
+      "1": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
+      "2": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
   rig: {components: {FollowMulti: {}}}
   lifebar: {components: {ProgressBar: {startProgress: 1}, Lifebar: {progressBar: /lifebar}}}
   death:
@@ -50,6 +73,7 @@ objects:
         singletonsPrefab: templates/singletons
         fallbackCharacter: templates/hero
         cameraFollow: /rig
+        levelGenerator: /board
         lifebar: /lifebar
         deathUiDelay: 1
         deathScreen: /death
@@ -60,15 +84,28 @@ objects:
             return std::nullopt;
         });
         Content::Install(world);
+        // The built-in levels: four of ten rows.
+        for (const char* name : {"a", "b", "c", "d"}) {
+            LevelV2 level(name, 10, 0);
+            level.startSection = std::make_shared<BoardSectionV2>("start", 4);
+            level.sections.push_back(std::make_shared<BoardSectionV2>("rest", 6));
+            level.Save(folder.path / "levels");
+        }
+        Resources::ClearRoots();
+        Resources::AddRoot(folder.path);
         DataFolder::Set(folder.path);
+        Preferences::SetInt("music", 0);  // the layers are watched, not heard
         Storage::DropInstance();
         save().AddCharacter(Character::Ninja);
         world.LoadScene("run");
-        world.Frame(0.02f);
+        world.Frame(0.02f);  // loads the scene at its end
+        world.Frame(0.02f);  // starts it
         scene = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
     }
     ~RunScene() override {
         Content::SetReader({});
+        Preferences::DeleteKey("music");
+        Resources::ClearRoots();
         Storage::DropInstance();
     }
 
@@ -145,6 +182,31 @@ TEST_F(RunScene, OneSkipEndsTheWaitAfterDeathButNotWithinItsCooldown) {
     scene->SkipScoreAnimations();
     EXPECT_TRUE(scene->deathScreen->activeSelf()) << "the wait ends at once";
     EXPECT_TRUE(scene->skipDeathUiSlideDown);
+}
+
+TEST_F(RunScene, TheDepthSetsTheBarsDifficultyReleasesMusicLayersAndCountsLevelsReached) {
+    Player* hero = scene->player();
+    auto* music = World::Current().FindWithTag("music")->GetComponent<SimpleMusicStepper>();
+    EXPECT_EQ(scene->loopableAudioPlayers, (std::vector<int>{0, 1, 2}));
+
+    hero->skippedRows = 14;  // distance 15
+    Run(0.04f);
+    EXPECT_EQ(music->GetAudioPlayer(0).loopCount, -1) << "the first layer holds up to row 15";
+    EXPECT_EQ(music->GetAudioPlayer(1).loopCount, 0) << "the look-ahead releases the second at once";
+    EXPECT_EQ(music->GetAudioPlayer(2).loopCount, -1) << "no layer of its own";
+    hero->skippedRows = 15;
+    Run(0.04f);
+    EXPECT_EQ(music->GetAudioPlayer(0).loopCount, 0);
+
+    hero->skippedRows = 34;  // distance 35: half way through level 3
+    Run(0.04f);
+    EXPECT_EQ(scene->lifebar->level(), 3);
+    EXPECT_FLOAT_EQ(scene->lifebar->levelProgress(), 0.5f);
+
+    scene->OnPlayerKilled(nullptr);
+    for (int level : {1, 2, 3}) EXPECT_EQ(save().GetLevelReachedCount(level), 1) << "level " << level;
+    EXPECT_EQ(save().GetLevelReachedCount(4), 0);
+    EXPECT_EQ(music->GetAudioPlayer(0).loopCount, -1) << "the music keeps looping the layer it reached";
 }
 
 TEST(RunBooking, KillerNamesAndBoostExperience) {
