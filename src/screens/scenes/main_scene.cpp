@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/level/level_generator.h"
+#include "effects/blob_shadow_renderer.h"
 #include "foundation/core/app.h"
 #include "foundation/core/follow_multi.h"
 #include "foundation/core/x_animation.h"
@@ -12,6 +13,7 @@
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
 #include "platform/host/games_service.h"
+#include "platform/render/camera.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
@@ -98,6 +100,10 @@ void MainScene::Created() {
         SetPlayer(spawned);
     else
         Log::Error("the character template {} has no Player", prefab->name);
+    // The shadows' renderer keeps to the camera rig, so that the shadows near the camera are the ones drawn.
+    if (BlobShadowRenderer* shadows = BlobShadowRenderer::instance())
+        if (FollowMulti* follow = shadows->GetComponent<FollowMulti>())
+            if (Camera* camera = Camera::main()) follow->targets = {&camera->transform().root().gameObject()};
     SetCurrentScene(Scene::Main);
 }
 
