@@ -14,6 +14,7 @@
 #include "foundation/core/follow_multi.h"
 #include "foundation/sound/audio_player.h"
 #include "foundation/sound/simple_music_stepper.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "progression/save/sample_saves.h"
 #include "progression/save/storage.h"
+#include "run/camera/main_scene_camera.h"
 #include "run/hud/lifebar.h"
 #include "screens/widgets/progress_bar.h"
 
@@ -48,6 +50,8 @@ protected:
         TypeOf<SimpleMusicStepper>();
         TypeOf<AudioPlayer>();
         TypeOf<AudioSource>();
+        TypeOf<MainSceneCamera>();
+        TypeOf<Animation>();
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
         docs["templates/hero.yaml"] = "tag: Player\ncomponents: {Player: {characterName: Ninja}}\n";
         docs["scenes/run.yaml"] = R"(
@@ -61,7 +65,11 @@ objects:
       "0": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
       "1": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
       "2": {components: {AudioSource: {playOnAwake: false}, AudioPlayer: {beatDuration: 8, loopCount: -1}}}
-  rig: {components: {FollowMulti: {}}}
+  rig:
+    components:
+      FollowMulti: {}
+      MainSceneCamera: {}
+      Animation: {clips: [{name: camera_start, length: 0.2}], playAutomatically: false}
   lifebar: {components: {ProgressBar: {startProgress: 1}, Lifebar: {progressBar: /lifebar}}}
   death:
     active: false
@@ -73,6 +81,8 @@ objects:
         singletonsPrefab: templates/singletons
         fallbackCharacter: templates/hero
         cameraFollow: /rig
+        cameraController: /rig
+        cameraAnimation: /rig
         levelGenerator: /board
         lifebar: /lifebar
         deathUiDelay: 1
@@ -97,6 +107,7 @@ objects:
         Preferences::SetInt("music", 0);  // the layers are watched, not heard
         Storage::DropInstance();
         save().AddCharacter(Character::Ninja);
+        BaseScene::SetCurrentScene(BaseScene::Scene::Main);  // so that the run is a retry
         world.LoadScene("run");
         world.Frame(0.02f);  // loads the scene at its end
         world.Frame(0.02f);  // starts it
@@ -139,6 +150,18 @@ TEST_F(RunScene, TheSpawnedHeroIsWiredToTheRunAndTheFirstHopStartsIt) {
     Run(0.5f);
     EXPECT_NEAR(scene->runTime, 0.5f, 0.03f);
     EXPECT_LT(bar->progress(), 1) << "the bar drains once the run runs";
+}
+
+TEST_F(RunScene, ARetryFramesAtOnceWhileARunFromCharacterSelectPlaysTheIntroFirst) {
+    EXPECT_TRUE(scene->cameraController->enabled()) << "a reload of the run is a retry";
+
+    BaseScene::SetCurrentScene(BaseScene::Scene::CharacterSelect);
+    world.LoadScene("run");
+    Run(0.04f);
+    scene = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
+    EXPECT_FALSE(scene->cameraController->enabled()) << "the intro clip plays first";
+    Run(0.3f);
+    EXPECT_TRUE(scene->cameraController->enabled());
 }
 
 TEST_F(RunScene, GoldIsDepositedAsItIsCollected) {
