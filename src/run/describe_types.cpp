@@ -4,16 +4,42 @@
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
 #include "run/enemies/enemy.h"
+#include "run/health/has_health.h"
+#include "run/health/has_health_piece.h"
+#include "run/health/health_effector.h"
 #include "run/health/killable.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/combo_tracker.h"
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
+#include "run/pieces/chest.h"
+#include "run/pieces/currency.h"
+#include "run/pieces/pickup.h"
+#include "run/pieces/points.h"
+#include "run/player/fast_foward.h"
 #include "run/player/player.h"
+#include "run/player/restrict_player_to_x.h"
 
 void Run::DescribeTypes() {
-    TypeOf<Player>();
-    TypeOf<Killable>();
     TypeOf<Enemy>();
-    // hud/ and camera/
+
+    // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
+    TypeOf<Killable>();
+    TypeOf<HasHealth>();
+    TypeOf<HasHealthPiece>();
+    TypeOf<HealthEffector>();
+    TypeOf<Player>();
+    TypeOf<RestrictPlayerToX>();
+    TypeOf<FastFoward>();
+    TypeOf<ChargeBar>();
+    TypeOf<ComboTracker>();
+    TypeOf<ComboTracker2>();
+    TypeOf<Currency>();
+    TypeOf<Points>();
+    TypeOf<Chest>();
+    TypeOf<Pickup>();
+
+    // run/hud (the life bar) and run/camera.
     TypeOf<Lifebar>();
     TypeOf<LifebarAudio>();
     TypeOf<HeartAnimationTrigger>();

@@ -32,9 +32,3 @@ void Challenge::OnComplete(Save& save) {
 }
 
 void Challenge::Complete() { OnComplete(Storage::instance().save()); }
-
-namespace RichText {
-std::string Blue(const std::string& text) { return "<color='#66bbff'>" + text + "</color>"; }
-std::string Gold(const std::string& text) { return "<color='#ffea00'>" + text + "</color>"; }
-std::string Green(const std::string& text) { return "<color='#44ee44'>" + text + "</color>"; }
-}  // namespace RichText

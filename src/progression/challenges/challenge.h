@@ -70,10 +70,3 @@ protected:
     Challenge() = default;
     Challenge(std::shared_ptr<ChallengeReward> reward, std::string descriptionKey, std::vector<std::string> params);
 };
-
-/// The colour markups of numbers in texts.
-namespace RichText {
-std::string Blue(const std::string& text);
-std::string Gold(const std::string& text);
-std::string Green(const std::string& text);
-}  // namespace RichText

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/core/colors.h"
 #include "progression/save/save.h"
 #include "run/enemies/enemy.h"
 #include "run/health/killable.h"
 
 namespace {
-std::vector<std::string> BlueNumber(std::int32_t n) { return {RichText::Blue(std::to_string(n))}; }
+std::vector<std::string> BlueNumber(std::int32_t n) { return {Colors::RichTextBlue(n)}; }
 }  // namespace
 
 KillChallenge::KillChallenge(std::int32_t killsRequired, std::string categoryToKill, std::string key,
@@ -19,7 +20,7 @@ KillChallenge::KillChallenge(std::int32_t killsRequired, std::string categoryToK
 
 KillChallenge::~KillChallenge() { StopListening(); }
 
-std::optional<std::string> KillChallenge::GetProgressString() const { return RichText::Blue(std::to_string(kills)); }
+std::optional<std::string> KillChallenge::GetProgressString() const { return Colors::RichTextBlue(kills); }
 
 void KillChallenge::BeforeRunStart(Player*, Save&) {
     if (singleRun) kills = 0;
@@ -97,7 +98,7 @@ void CharacterLvlChallenge::AfterRunEnd(Player* player, Save& save) {
 }
 
 CoinCollectionChallenge::CoinCollectionChallenge(std::int32_t coins, std::shared_ptr<ChallengeReward> reward)
-    : Challenge(std::move(reward), "challenge_description_coin_collection", {RichText::Gold(std::to_string(coins))}),
+    : Challenge(std::move(reward), "challenge_description_coin_collection", {Colors::RichTextGold(coins)}),
       coinsRequired(coins) {}
 
 void CoinCollectionChallenge::AfterRunEnd(Player* player, Save& save) {

@@ -16,8 +16,8 @@ public:
     virtual ~ChallengeReward() = default;
     /// The class name under which the save file stores the reward.
     virtual const char* className() const = 0;
-    /// The localisation key of the reward's line on a card, with its parameter; none for rewards without one.
-    virtual std::optional<std::string> GetDescriptionKey() const { return std::nullopt; }
+    /// The reward's line on a challenge card, localised; none for rewards without one.
+    virtual std::optional<std::string> GetDescriptionString() const { return std::nullopt; }
     virtual void Apply(Save& save) const = 0;
 };
 
@@ -39,8 +39,8 @@ public:
     CharacterReward() = default;
     explicit CharacterReward(Character character) : character(character) {}
     const char* className() const override { return "CharacterReward"; }
-    /// "challenge_reward_character_reveal", shown with the character's name in green.
-    std::optional<std::string> GetDescriptionKey() const override { return "challenge_reward_character_reveal"; }
+    /// "challenge_reward_character_reveal" with the name of the roster's entry at the kind's value, in green.
+    std::optional<std::string> GetDescriptionString() const override;
     void Apply(Save& save) const override;
 
     Character character = Character::Ninja;

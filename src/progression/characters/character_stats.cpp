@@ -4,6 +4,9 @@
 
 #include "platform/scene/type.h"
 #include "progression/save/social_ids.h"
+#include "run/buffs/buff.h"
+#include "run/items/character_skill_tree.h"
+#include "run/items/item.h"
 
 void CharacterStats::Describe(Type<CharacterStats>& type) {
     type.Field("xp", &CharacterStats::xp)
@@ -177,4 +180,36 @@ void CharacterStats::FitSkillTree(int weaponCount, int specialCount, const std::
                buffListLengths[static_cast<size_t>(entry.first)] <= 0;
     });
     for (auto& [list, index] : buffs) index = std::clamp(index, 0, buffListLengths[static_cast<size_t>(list)] - 1);
+}
+
+void CharacterStats::FitSkillTree(const CharacterSkillTree& tree) {
+    std::vector<int> lengths;
+    lengths.reserve(tree.buffLists.size());
+    for (const CharacterSkillTree::BuffList& list : tree.buffLists)
+        lengths.push_back(static_cast<int>(list.buffs.size()));
+    FitSkillTree(static_cast<int>(tree.weapons.size()), static_cast<int>(tree.specials.size()), lengths);
+}
+
+namespace {
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, std::int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
+}
+
+}  // namespace
+
+Item* CharacterStats::EquippedWeapon(const CharacterSkillTree& tree) const { return At(tree.weapons, primaryAbility); }
+
+Item* CharacterStats::EquippedSpecial(const CharacterSkillTree& tree) const {
+    return At(tree.specials, specialAbility);
+}
+
+std::vector<Buff*> CharacterStats::EquippedBuffs(const CharacterSkillTree& tree) const {
+    std::vector<Buff*> equipped;
+    for (const auto& [list, index] : buffs) {
+        if (list < 0 || static_cast<size_t>(list) >= tree.buffLists.size()) continue;
+        if (Buff* buff = At(tree.buffLists[static_cast<size_t>(list)].buffs, index)) equipped.push_back(buff);
+    }
+    return equipped;
 }

@@ -12,6 +12,9 @@
 
 template <class T>
 class Type;
+class Buff;
+class CharacterSkillTree;
+class Item;
 
 class CharacterStats {
 public:
@@ -99,6 +102,15 @@ public:
     /// the lists' lengths, and buff entries only for lists that exist, below their lengths. A save read before the
     /// tree changed (or a damaged one) may name more than the tree holds.
     void FitSkillTree(int weaponCount, int specialCount, const std::vector<int>& buffListLengths);
+    /// The same with the lengths of the character's own tree.
+    void FitSkillTree(const CharacterSkillTree& tree);
+
+    /// What the run equips from the tree: the weapon at the weapon upgrades, the special at the special upgrades
+    /// (null past the end of the list), and for each bought buff list the buff at its index, in list order (blank
+    /// places and indexes past a list's end give nothing).
+    Item* EquippedWeapon(const CharacterSkillTree& tree) const;
+    Item* EquippedSpecial(const CharacterSkillTree& tree) const;
+    std::vector<Buff*> EquippedBuffs(const CharacterSkillTree& tree) const;
 
 private:
     void OnSkillUpdate();

@@ -28,4 +28,20 @@ void ReportAchievement(const std::string& id) {
     });
 }
 
+void ReportRunScores(const RunScores& scores, std::function<void(const std::string& board, bool success)> onResult) {
+    GamesService& service = GamesService::Current();
+    if (!service.isSignedIn()) return;
+    const std::pair<std::string, std::int64_t> reports[] = {{score(), scores.points},
+                                                            {distance(), scores.distance},
+                                                            {kill_streak(), scores.killStreak},
+                                                            {gold_collected(), scores.gold}};
+    for (const auto& [board, value] : reports)
+        service.ReportScore(value, board, [board, value, onResult](bool success) {
+            if (onResult)
+                onResult(board, success);
+            else if (!success)
+                Log::Error("Error reporting score " + std::to_string(value) + " to the leaderboard: " + board);
+        });
+}
+
 }  // namespace SocialIds

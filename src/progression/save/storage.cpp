@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <istream>
+#include <iterator>
+#include <ostream>
 
 #include <fmt/format.h>
 
@@ -14,9 +17,9 @@
 #include "platform/storage/cipher.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "platform/storage/settings.h"
 #include "progression/challenges/challenges.h"
 #include "progression/characters/character_prefabs.h"
+#include "progression/save/properties.h"
 #include "progression/save/save_codec.h"
 #include "progression/save/save_meta.h"
 
@@ -157,6 +160,17 @@ void Storage::Reset() {
 
 std::vector<std::uint8_t> Storage::SerializeSave(const Save& save) const { return SaveCodec::Write(save); }
 
+bool Storage::SerializeSaveToStream(const Save& save, std::ostream& toStream) const {
+    const std::vector<std::uint8_t> bytes = SerializeSave(save);
+    toStream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(toStream);
+}
+
+std::unique_ptr<Save> Storage::DeserializeSaveFromStream(std::istream& fromStream) const {
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(fromStream), std::istreambuf_iterator<char>()};
+    return DeserializeSaveFromStream(std::span<const std::uint8_t>(bytes));
+}
+
 std::unique_ptr<Save> Storage::DeserializeSaveFromStream(std::span<const std::uint8_t> bytes) const {
     Log::Info("[Storage] DeserializeSaveFromStream");
     Log::Info("[Storage] DeserializeSaveFromStream trying non encrypted deserialize");
@@ -166,13 +180,13 @@ std::unique_ptr<Save> Storage::DeserializeSaveFromStream(std::span<const std::ui
     Log::Info("[Storage] DeserializeSaveFromStream caught exception. trying encrypted deserialize. exception: " +
               failure);
 
-    std::string key = Settings::GetString("cryptKey"), iv = Settings::GetString("cryptIV");
-    if (key.empty() || iv.empty()) {
+    if (!Properties::configured()) {
         Log::Info("[Storage] no cipher key is configured; the enciphered form is not tried");
         return nullptr;
     }
     std::string why;
-    std::optional<std::vector<std::uint8_t>> plain = Cipher::DecryptAes256Cbc(bytes, key, iv, &why);
+    std::optional<std::vector<std::uint8_t>> plain =
+        Cipher::DecryptAes256Cbc(bytes, Properties::cryptKey(), Properties::cryptIV(), &why);
     if (plain) save = SaveCodec::Read(*plain, &why);
     if (!save) {
         Log::Error("[Storage] Encrypted DeserializeSaveFromStream caught exception. " + why);

@@ -9,13 +9,14 @@
 // write leaves the state marked changed, so that the automatic saver tries again, and shows its error card once until
 // a write succeeds.
 //
-// Older files may be enciphered (AES-256-CBC, PKCS7); their key and initialisation vector are the settings
-// "cryptKey" and "cryptIV", whose ASCII bytes are used as they stand. While either is empty the fallback is skipped.
-// The game never writes enciphered files.
+// Older files may be enciphered (AES-256-CBC, PKCS7) with the key and initialisation vector of Properties, whose
+// ASCII bytes are used as they stand. While either is empty the fallback is skipped. The game never writes
+// enciphered files.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,9 +60,14 @@ public:
     /// A new game: starting gold and challenges; the characters that no challenge unlocks are revealed.
     void Reset();
 
+    /// The state's object graph in the file's form.
     std::vector<std::uint8_t> SerializeSave(const Save& save) const;
+    /// Writes the state's object graph to the stream; false when the stream refused the bytes.
+    bool SerializeSaveToStream(const Save& save, std::ostream& toStream) const;
     /// Plain, then deciphered; null when neither form holds a state.
     std::unique_ptr<Save> DeserializeSaveFromStream(std::span<const std::uint8_t> bytes) const;
+    /// The same, over what is left of the stream.
+    std::unique_ptr<Save> DeserializeSaveFromStream(std::istream& fromStream) const;
 
     void WriteToCloud();
     /// Opens the cloud slot and takes its state when it is more advanced; `onComplete` runs when the open found the

@@ -1,17 +1,32 @@
 #pragma once
-// The run's charge cells, filled over time and spent by items: a weapon costs one cell, a special three.
+// The run's charge cells, filled over time and spent by items: a weapon costs one cell, a special three. The cells
+// fill one after the other, left to right, over unscaled time; a cell that becomes full glows and fades its glow, and
+// the last one's filling sounds. While paused nothing fills and no whole charges change.
 
+#include <memory>
 #include <vector>
 
+#include "foundation/tween/tween.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/scene/component.h"
+
+class ProgressBar;
+class UiImage;
 
 class ChargeBar : public Component {
 public:
     static void Describe(Type<ChargeBar>& type);
 
+    /// Alpha a glow fades to after its cell filled.
+    static constexpr float GLOW_ALPHA = 0.4f;
+
     /// Charges per second of unscaled time.
     float fillRate = 0;
+    /// One bar per cell, left to right, each holding its fill 0..1.
+    std::vector<Ref<ProgressBar>> progressBars;
+    /// One glow per cell.
+    std::vector<Ref<UiImage>> glows;
 
     /// Full cells counted from the left.
     int charges() const;
@@ -30,6 +45,18 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
+    int cellCount() const { return static_cast<int>(progressBars.size()); }
+    /// The fill of cell i, 0 for a missing one.
+    float fill(int i) const;
+
+    void Created() override;
+    void Frame() override;
+
 private:
+    void SetFill(int i, float value);
+    void Glow(int i);
+
+    std::vector<Color> colors_;
+    std::vector<LumoTween::TweenPtr> glowTweens_;
     bool paused_ = false;
 };

@@ -18,6 +18,7 @@ public:
     Ref<ParticleSystem> glitter;
 
     ChestType type() const { return type_; }
+    void SetType(ChestType type) { type_ = type; }
     bool collected() const { return collected_; }
     /// 1 the first time, 0 afterwards.
     int Collect();

@@ -6,15 +6,18 @@
 // level generator. Every character template of the roster carries one, with its kind and name.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "foundation/core/base_scene.h"
 #include "foundation/core/index.h"
+#include "foundation/core/toggler.h"
 #include "foundation/tween/tween.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -26,6 +29,7 @@
 
 class Buff;
 class ChargeBar;
+class Collider;
 class CharacterStats;
 class ComboTracker;
 class Currency;
@@ -38,7 +42,6 @@ class Lifebar;
 class MoveEffectorPiece;
 class RetainedItem;
 class SphereCollider;
-class Toggler;
 
 class Player : public HasHealthPiece, public Controllable {
 public:
@@ -87,6 +90,10 @@ public:
     /// Active buffs, at most one of each exact type, and the items still at work.
     std::vector<Ref<Buff>> buffs;
     std::vector<Ref<RetainedItem>> retainedItems;
+    /// Set by a point-crit buff while it is active: decides whether one points pick-up counts double.
+    std::function<bool()> pointCritProc;
+    /// Set by a special-cost buff while it is active: whole charges taken off the cost of every special.
+    int specialCostReduction = 0;
 
     // Events.
     Veto<Index2> beforeMove;
@@ -124,6 +131,8 @@ public:
     void SetMoveRotation(Index2 move);
     void SetMapState(bool onMap, bool effectVisibility);
     virtual void FireMoveEnd();
+    /// Full health, and back on the cell at the origin by a teleport; not used during play.
+    void ResetPlayer();
 
     bool isMoving() const;
     float moveProgress() const;
@@ -153,15 +162,25 @@ public:
     void OnProxyAttack();
 
     /// The list index of the first active buff or retained item of exactly this type, or -1.
+    int FindBuff(const std::type_info& buffType) const;
+    int FindItemInUse(const std::type_info& itemType) const;
     template <class T>
-    int FindBuff() const;
+    int FindBuff() const {
+        return FindBuff(typeid(T));
+    }
     template <class T>
-    int FindItemInUse() const;
+    int FindItemInUse() const {
+        return FindItemInUse(typeid(T));
+    }
     /// The active buff or retained item of exactly type T, or null; a subclass of T does not count.
     template <class T>
-    T* HasBuff() const;
+    T* HasBuff() const {
+        return static_cast<T*>(BuffAt(FindBuff<T>()));
+    }
     template <class T>
-    T* HasItem() const;
+    T* HasItem() const {
+        return static_cast<T*>(ItemAt(FindItemInUse<T>()));
+    }
 
     Lifebar* lifebar() const;
     void SetLifebar(Lifebar* lifebar);
@@ -172,16 +191,49 @@ public:
     std::int32_t distance() const { return index.y + skippedRows + 1; }
     bool usingItem() const { return usingItem_; }
     float timeSinceAttack() const;
+    /// On the board (collider on), or lifted off it.
+    bool onMap() const;
+
+    void Created() override;
+    void Enabled() override;
+    void Started() override;
+    void PhysicsStep() override;
+    void Frame() override;
+    void Disabled() override;
+    void Destroyed() override;
+    void TriggerEntered(Collider& other) override;
 
 protected:
     void OnKilled(HealthEffector* killer) override;
 
 private:
+    Buff* BuffAt(int index) const;
+    RetainedItem* ItemAt(int index) const;
+    Vec3 CellPosition(Index2 cell) const;
+    double now() const;
+    void StartHop(Vec3 to, float hopDuration, bool changed);
+    void OnHopComplete();
+    void OnChangedMoveComplete();
+    void OnMoveStart(Index2 delta);
+    void OnMapStateToggled(bool onMap);
+    void OnKill(Killable* victim, HealthEffector* killer);
+    void CollectChest(Killable& victim);
+    void CollectPoints(Killable& victim, HealthEffector* killer);
+    void OnEnemyKill(Enemy* enemy, HealthEffector* killer);
+    void OnEnemyEscaped(Enemy* enemy);
+    void OnLifebarDepletion();
+
     int furthestRow_ = 3;
+    bool frameGate_ = false;
+    bool physicsGate_ = false;
     Index2 currentMoveDelta_;
+    Index2 moveEnd_;
     Vec3 direction_{0, 0, 0};
     Vec3 previousFrameDirection_{0, 0, 0};
     LumoTween::TweenPtr move_;
+    std::unique_ptr<Toggler> mapStateToggle_;
+    double previousMoveTime_ = 0;
+    double previousAttackTime_ = 0;
     Ref<Lifebar> lifebar_;
     Ref<ChargeBar> chargeBar_;
     bool usingItem_ = false;

@@ -8,7 +8,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas_group.h"
+#include "progression/challenges/challenge_reward.h"
+#include "progression/save/storage.h"
 #include "screens/cards/notification.h"
+#include "screens/localisation/localizers.h"
 
 void NotificationPanel::Describe(Type<NotificationPanel>& type) {
     type.Base<Singleton<NotificationPanel>>()
@@ -26,6 +29,7 @@ void NotificationPanel::Describe(Type<NotificationPanel>& type) {
         .Action("ShowError", &NotificationPanel::ShowErrorKey)
         .Action("ShowSuccess", &NotificationPanel::ShowSuccessKey)
         .Action("ShowMessage", &NotificationPanel::ShowMessageKey)
+        .Action("ShowDailyChallengeComplete", &NotificationPanel::ShowDailyChallengeCompleteAction)
         .Action("Close", &NotificationPanel::Close);
 }
 
@@ -119,6 +123,43 @@ Notification* NotificationPanel::Show(const Ref<GameObject>& original, const std
     card->textKey = key;
     card->UpdateText();
     AddNotification(card);
+    return card;
+}
+
+Notification* NotificationPanel::ShowDailyChallengeComplete() {
+    Notification* card = nullptr;
+    if (const GameObject* from = dailyChallengeCompleteNotification.get()) {
+        card = Content::Instantiate(*from).GetComponent<Notification>();
+        if (!card) Log::Error("[NotificationPanel] the card template " + from->name + " has no Notification");
+    } else {
+        Log::Error("[NotificationPanel] no card template for the completed daily challenge");
+    }
+    if (card) {
+        if (Transform* line = card->transform().Find("view/challenge complete text"))
+            if (TextLocalizer* localizer = line->gameObject().GetComponent<TextLocalizer>())
+                localizer->SetParameters({"", ""});
+        // The challenge just completed, as held: reading it through the turnover would replace one that has
+        // expired since it was completed, and the card would name its successor.
+        Save& save = Storage::instance().save();
+        const std::shared_ptr<Challenge> done = save._dailyChallenge ? save._dailyChallenge : save.dailyChallenge();
+        card->textKey = done->descriptionKey.value_or("");
+        card->textParams = TextParams(done->descriptionParams.begin(), done->descriptionParams.end());
+        card->UpdateText();
+        // By the time of the press the next daily challenge is held; its reward names the chests to show. The
+        // state is looked up again then, since a cloud restore may have replaced it.
+        card->onClick.Add(&card->gameObject(), std::function<void()>([] {
+            const std::shared_ptr<Challenge> next = Storage::instance().save().dailyChallenge();
+            const auto* chest = next->GetReward<ChallengeRewardChest>();
+            if (!chest) return;
+            if (!startShowingChests) {
+                Log::Warning("[NotificationPanel] no chest chain to show the daily challenge's chests");
+                return;
+            }
+            startShowingChests(chest->type == ChestType::Vorn, {}, true);
+        }));
+        QueueNotification(card);
+    }
+    Storage::instance().save().NewDailyChallenge();
     return card;
 }
 

@@ -5,6 +5,7 @@
 // AddNotification are drawn beneath the cards already up.
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "foundation/core/singleton.h"
@@ -38,6 +39,15 @@ public:
     Notification* ShowError(const std::string& key);
     Notification* ShowSuccess(const std::string& key);
     Notification* ShowMessage(const std::string& key);
+    /// Queues the daily-challenge-complete card for the daily challenge just completed and starts the next daily
+    /// challenge at once; pressing the card shows the chests of the reward. Null when the template is missing (the
+    /// next challenge is started all the same).
+    Notification* ShowDailyChallengeComplete();
+    /// Starts the chest pop-ups (vorn chests first, completion action, automatic spinning). The chest chain stands on
+    /// a higher floor and installs it; while it is empty a press on the daily-complete card only logs.
+    static inline std::function<void(bool vornFirst, std::function<void()> onComplete, bool autoSpin)>
+        startShowingChests;
+
     /// Fades the panel out; at the end the cards under it are destroyed without their onClose. Queued cards stay.
     void Close();
     /// Active cards under the panel while it shows; 0 while hidden.
@@ -56,6 +66,7 @@ private:
     void ShowErrorKey(std::string key) { ShowError(key); }
     void ShowSuccessKey(std::string key) { ShowSuccess(key); }
     void ShowMessageKey(std::string key) { ShowMessage(key); }
+    void ShowDailyChallengeCompleteAction() { ShowDailyChallengeComplete(); }
     void FinishFade();
     void Fade(float from, float to, float duration, bool hideAtEnd);
     void DestroyCards(bool unsubscribe);

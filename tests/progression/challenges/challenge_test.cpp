@@ -154,6 +154,9 @@ TEST(Challenges, TheDailyPoolGrowsWithTheLevelsReachedAndLeavesOutTheKindBeingRe
 
 TEST(Challenges, ReplacingTheSaveUnderALiveRunIsSafe) {
     RunScene run;
+    // The player's own handlers (its loot, its kill count, its hop sounds) stay; only the challenges' are counted.
+    const size_t playersAnyKilled = Killable::onAnyKilled.size(), playersEnemyKilled = Enemy::onKilled.size(),
+                 playersMoveStart = run.player.onMoveStart.size();
     SampleSaves::Folder folder("live");
     Storage storage(folder.path);
     auto held = storage.shared();
@@ -174,13 +177,13 @@ TEST(Challenges, ReplacingTheSaveUnderALiveRunIsSafe) {
     run.Kill(run.bandit);
     for (auto& c : storage.save().challenges()) c->AfterRunEnd(&run.player, storage.save());
     EXPECT_EQ(&storage.save(), cloud.get());
-    EXPECT_EQ(Killable::onAnyKilled.size(), 1u)
+    EXPECT_EQ(Killable::onAnyKilled.size(), playersAnyKilled + 1)
         << "the replaced challenges stopped listening; only the shared Panda challenge, which outlives every save, "
            "still does";
     Challenges::PANDA_CHALLENGE()->AfterRunEnd(nullptr, storage.save());
-    EXPECT_EQ(Killable::onAnyKilled.size(), 0u);
-    EXPECT_EQ(Enemy::onKilled.size(), 0u);
-    EXPECT_EQ(run.player.onMoveStart.size(), 0u);
+    EXPECT_EQ(Killable::onAnyKilled.size(), playersAnyKilled);
+    EXPECT_EQ(Enemy::onKilled.size(), playersEnemyKilled);
+    EXPECT_EQ(run.player.onMoveStart.size(), playersMoveStart);
 }
 
 }  // namespace

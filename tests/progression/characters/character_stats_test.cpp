@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "run/buffs/buff.h"
+#include "run/items/character_skill_tree.h"
+#include "run/items/item.h"
+
 namespace {
 
 TEST(CharacterStats, LevelsFollowTheirCurve) {
@@ -90,6 +94,36 @@ TEST(CharacterStats, UpgradesAreFittedIntoTheSkillTreeTheyIndex) {
     EXPECT_EQ(stats.primaryAbility, 3);
     EXPECT_EQ(stats.specialAbility, 2);
     EXPECT_EQ(stats.GetBuffs(), (std::map<std::int32_t, std::int32_t>{{0, 1}})) << "lists that are empty or missing go";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterStats, TheRunEquipsWhatTheRecordIndexesInTheCharactersOwnTree) {
+    // Free-standing parts: the tree only refers to them.
+    Item shuriken, stars, teleport;
+    Buff helmet, shield, stacks;
+    CharacterSkillTree tree;
+    tree.weapons = {&shuriken, &stars};
+    tree.specials = {&teleport};
+    // The first column has a blank place below its first buff; the second is empty.
+    tree.buffLists = {{{&helmet, Ref<Buff>()}}, {}, {{&shield, &stacks}}};
+
+    CharacterStats stats(true);
+    stats.primaryAbility = 5;
+    stats.specialAbility = 0;
+    stats.buffs = {{0, 1}, {1, 0}, {2, 1}, {4, 0}};
+    stats.FitSkillTree(tree);
+    EXPECT_EQ(stats.primaryAbility, 1);
+    EXPECT_EQ(stats.GetBuffs(), (std::map<std::int32_t, std::int32_t>{{0, 1}, {2, 1}}));
+
+    EXPECT_EQ(stats.EquippedWeapon(tree), tree.weapons[1].get());
+    EXPECT_EQ(stats.EquippedSpecial(tree), tree.specials[0].get());
+    EXPECT_EQ(stats.EquippedBuffs(tree), (std::vector<Buff*>{tree.buffLists[2].buffs[1].get()}))
+        << "the blank place gives nothing";
+    stats.specialAbility = 3;
+    EXPECT_EQ(stats.EquippedSpecial(tree), nullptr) << "past the end of a list, as a tree changed since the save";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 #include "platform/storage/log_capture.h"
+#include "progression/challenges/challenge_reward.h"
 #include "progression/characters/character_prefabs.h"
 #include "progression/save/sample_saves.h"
 #include "progression/save/storage.h"
@@ -32,6 +33,11 @@ TEST(Roster, EntriesAreFoundByKindAndANewGameRevealsWhatNoChallengeUnlocks) {
     EXPECT_EQ(CharacterPrefabs::GetCharacter(Character::Panda), &roster.characters().front()) << "the first entry";
     EXPECT_EQ(CharacterPrefabs::GetCharacterName(Character::Archer), "The Archer");
     EXPECT_EQ(CharacterPrefabs::GetCharacterSkin(Character::Ninja, "frost"), nullptr);
+
+    // A reward's line names the roster's entry at the kind's value, in green; chests have no line.
+    EXPECT_EQ(CharacterReward(Character::Archer).GetDescriptionString(),
+              "New hero revealed: <color='#44ee44'>The Archer</color>!");
+    EXPECT_EQ(ChallengeRewardChest(ChestType::Brown, 1).GetDescriptionString(), std::nullopt);
 
     SampleSaves::Folder folder("roster");
     Storage storage(folder.path);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <type_traits>
+#include <variant>
 
 #include "platform/storage/object_graph.h"
 #include "progression/challenges/challenge_kinds.h"
@@ -85,6 +88,126 @@ TEST(SaveCodec, AFullSaveWithEveryChallengeKindSurvivesARoundTrip) {
     EXPECT_EQ(read->_dailyChallenge, challenges[9]) << "an object reached twice is stored once";
     EXPECT_EQ(dynamic_cast<KillChallenge*>(challenges[9].get())->kills, 61);
     EXPECT_EQ(read->_dailyChallenge->startTime, DateTime(2026, 12, 29));
+}
+
+/// Lays a graph out in the record forms that our writer never uses: classes without member types (every member a
+/// record of its own, primitives typed one by one), platform classes without types, objects nested inline where they
+/// are first reached rather than at the top level, every array as a general array of objects, and a later instance
+/// of a class naming the first one's layout. Objects reached again are referred to backwards.
+class UntypedInlineWriter {
+public:
+    std::vector<std::uint8_t> Run(const ObjectGraph::Graph& graph) {
+        B(0).I(1).I(-1).I(1).I(0);  // the root takes the first id
+        Object(*graph.root);
+        B(11);
+        return out_;
+    }
+
+private:
+    UntypedInlineWriter& B(int b) {
+        out_.push_back(static_cast<std::uint8_t>(b));
+        return *this;
+    }
+    template <class T>
+    UntypedInlineWriter& Raw(T v) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&v);
+        out_.insert(out_.end(), bytes, bytes + sizeof(T));
+        return *this;
+    }
+    UntypedInlineWriter& I(std::int32_t v) { return Raw(v); }
+    UntypedInlineWriter& S(const std::string& text) {
+        for (size_t n = text.size();; n >>= 7) {  // 7 bits a byte, low first, high bit set while more follow
+            B(static_cast<int>((n & 0x7f) | (n > 0x7f ? 0x80 : 0)));
+            if (n <= 0x7f) break;
+        }
+        out_.insert(out_.end(), text.begin(), text.end());
+        return *this;
+    }
+
+    void Value(const ObjectGraph::Value& value) {
+        using namespace ObjectGraph;
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::monostate>) {
+                    B(10);
+                } else if constexpr (std::is_same_v<V, Node*>) {
+                    if (auto it = ids_.find(v); it != ids_.end())
+                        B(9).I(it->second);
+                    else
+                        Object(*v);
+                } else if constexpr (std::is_same_v<V, bool>) {
+                    B(8).B(1).B(v ? 1 : 0);
+                } else if constexpr (std::is_same_v<V, std::int32_t>) {
+                    B(8).B(8).I(v);
+                } else if constexpr (std::is_same_v<V, std::int64_t>) {
+                    B(8).B(9).Raw(v);
+                } else if constexpr (std::is_same_v<V, float>) {
+                    B(8).B(11).Raw(v);
+                } else if constexpr (std::is_same_v<V, StoredTimeSpan>) {
+                    B(8).B(12).Raw(v.ticks);
+                } else if constexpr (std::is_same_v<V, StoredDateTime>) {
+                    B(8).B(13).Raw(static_cast<std::int64_t>(static_cast<std::uint64_t>(v.ticks) |
+                                                             (static_cast<std::uint64_t>(v.kind) << 62)));
+                } else {
+                    ADD_FAILURE() << "a save holds no primitive of this kind";
+                }
+            },
+            value);
+    }
+
+    void Object(const ObjectGraph::Node& node) {
+        using Kind = ObjectGraph::Node::Kind;
+        const std::int32_t id = next_++;
+        ids_[&node] = id;
+        if (node.kind == Kind::String) {
+            B(6).I(id).S(node.text);
+            return;
+        }
+        if (node.kind == Kind::Array) {
+            ASSERT_EQ(node.lengths.size(), 1u);
+            B(7).I(id).B(0).I(1).I(node.lengths[0]).B(2);  // single, rank 1, elements of any kind
+            for (const auto& element : node.elements) Value(element);
+            return;
+        }
+        std::vector<std::string> names;
+        for (const auto& member : node.members) names.push_back(member.name);
+        const std::string shape = node.className + "|" + node.library;
+        if (auto it = layouts_.find(shape); it != layouts_.end() && it->second.second == names) {
+            B(1).I(id).I(it->second.first);
+        } else {
+            std::int32_t library = 0;
+            if (!node.library.empty()) {
+                auto [lib, fresh] = libraries_.try_emplace(node.library, next_);
+                if (fresh) B(12).I(next_++).S(node.library);
+                library = lib->second;
+            }
+            B(node.library.empty() ? 2 : 3).I(id).S(node.className).I(static_cast<std::int32_t>(names.size()));
+            for (const auto& name : names) S(name);
+            if (!node.library.empty()) I(library);
+            layouts_.try_emplace(shape, id, names);
+        }
+        for (const auto& member : node.members) Value(member.value);
+    }
+
+    std::vector<std::uint8_t> out_;
+    std::int32_t next_ = 1;
+    std::map<const ObjectGraph::Node*, std::int32_t> ids_;
+    std::map<std::string, std::int32_t> libraries_;
+    std::map<std::string, std::pair<std::int32_t, std::vector<std::string>>> layouts_;
+};
+
+TEST(SaveCodec, AStreamLaidOutInRecordsOurWriterDoesNotUseIsRead) {
+    auto original = SampleSaves::Full();
+    const std::vector<std::uint8_t> ours = Bytes(*original);
+    ObjectGraph::Graph graph = ObjectGraph::Read(ours, [](std::string_view) { return true; });
+    const std::vector<std::uint8_t> theirs = UntypedInlineWriter().Run(graph);
+    ASSERT_NE(theirs, ours);
+    std::string failure;
+    auto read = SaveCodec::Read(theirs, &failure);
+    ASSERT_NE(read, nullptr) << failure;
+    EXPECT_EQ(Bytes(*read), ours) << "every member comes back as our own writer had it";
+    EXPECT_EQ(read->_dailyChallenge, read->challenges().back()) << "the backward reference keeps the sharing";
 }
 
 /// Rewrites one member of the stream's graph, to make files that the writer never would.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "foundation/core/app.h"
 #include "platform/host/answers.h"
@@ -164,6 +165,42 @@ TEST(Storage, AnEncipheredSaveIsReadThroughTheFallbackAndRewrittenPlain) {
     Storage shipped(folder.path);
     EXPECT_EQ(shipped.save().currency, Storage::STARTING_GOLD);
     EXPECT_EQ(Files::ReadBytes(path.string() + ".unreadable-1"), enciphered);
+
+    // A key that is set but not 32 characters of the Base64 alphabet is refused with an error, not tried.
+    for (const char* bad : {"QuillmoorOldSaveKey0123456789ab", "QuillmoorOldSaveKey0123456789ab!"}) {
+        SCOPED_TRACE(bad);
+        Settings::Set("cryptKey", bad);
+        Settings::Set("cryptIV", kIv);
+        WriteFile(path, *enciphered);
+        LogCapture refused;
+        Storage misconfigured(folder.path);
+        EXPECT_EQ(misconfigured.save().currency, Storage::STARTING_GOLD);
+        EXPECT_TRUE(refused.Has(LogKind::Error, {"cryptKey must be 32 characters of the Base64 alphabet"}));
+    }
+    Settings::Set("cryptKey", "");
+    Settings::Set("cryptIV", "");
+}
+
+TEST(Storage, TheStateGoesToAStreamAndComesBackFromOne) {
+    SampleSaves::Folder folder("streams");
+    LogCapture log;
+    Storage storage(folder.path);
+    auto full = SampleSaves::Full();
+    std::stringstream stream;
+    stream << "ahead";  // a stream is written from where it stands
+    ASSERT_TRUE(storage.SerializeSaveToStream(*full, stream));
+    EXPECT_EQ(stream.str().size(), 5 + storage.SerializeSave(*full).size());
+    stream.seekg(5);
+    auto read = storage.DeserializeSaveFromStream(stream);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ToString(), full->ToString());
+    EXPECT_EQ(read->challenges().size(), full->challenges().size());
+    EXPECT_EQ(read->GetCharacter(Character::Ninja)->skins, full->GetCharacter(Character::Ninja)->skins);
+
+    std::ofstream unopened;
+    EXPECT_FALSE(storage.SerializeSaveToStream(*full, unopened)) << "a stream that refuses the bytes says so";
+    std::stringstream junk("not a save");
+    EXPECT_EQ(storage.DeserializeSaveFromStream(junk), nullptr);
 }
 
 TEST(Storage, SlotDescriptionsSummariseAsTheirNumbers) {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/data_folder.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "progression/challenges/challenges.h"
+#include "progression/save/storage.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/localisation_kit.h"
+#include "screens/localisation/localizers.h"
 #include "screens/log_catcher.h"
 
 namespace {
@@ -152,6 +156,69 @@ TEST_F(Cards, ALanguageChangeRendersTheCardAgainWithItsParameters) {
     card->SetTextKey("challenge_time_remaining_format", TextParams{4, 5, 6});
     manager->SetLanguage(DeviceLanguage::English);
     EXPECT_EQ(card->text->text, "Time 04:05:06");
+}
+
+TEST_F(Cards, TheDailyCompleteCardStartsTheNextChallengeAtOnceAndItsPressShowsTheChests) {
+    DataFolder::Set(DataFolder::MakeTemporary());
+    Storage::DropInstance();
+    Save& save = Storage::instance().save();
+    auto done = Challenges::SECOND_DAILY_CHALLENGE();
+    done->startTime = DateTime::Now().Date();
+    save._dailyChallenge = done;
+    std::vector<std::string> chains;
+    NotificationPanel::startShowingChests = [&](bool vornFirst, std::function<void()> onComplete, bool autoSpin) {
+        chains.push_back(std::string(vornFirst ? "vorn" : "brown") + (onComplete ? " then" : "") +
+                         (autoSpin ? " spinning" : ""));
+    };
+    // The template: a card whose view holds the line above the challenge, a text with two placeholders.
+    GameObject& original = GameObject::Create("daily complete");
+    original.SetActive(false);
+    Notification& face = original.AddComponent<Notification>();
+    face.text = &GameObject::Create("body", &original.transform()).AddComponent<Text>();
+    GameObject& view = GameObject::Create("view", &original.transform());
+    GameObject& line = GameObject::Create("challenge complete text", &view.transform());
+    line.AddComponent<Text>();
+    line.AddComponent<TextLocalizer>().stringKey = "notification_challenge_complete";
+    panel->dailyChallengeCompleteNotification = &original;
+
+    Notification& up = Card("up");
+    panel->QueueNotification(&up);
+    save.OnPersist();
+    Notification* card = panel->ShowDailyChallengeComplete();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(panel->queued(), 1) << "it waits for the card that is up";
+    EXPECT_NE(save.dailyChallenge(), done) << "the next challenge starts while the card still waits";
+    EXPECT_FALSE(save.dailyChallenge()->hasStarted()) << "one completed early is followed at the next midnight";
+    EXPECT_TRUE(save.hasSignificantChanges());
+    EXPECT_EQ(card->text->text, "Defeat <color='#66bbff'>100</color> forest bandits");
+    TextLocalizer* localizer =
+        card->transform().Find("view/challenge complete text")->gameObject().GetComponent<TextLocalizer>();
+    EXPECT_EQ(localizer->parameters(), (std::optional<TextParams>{TextParams{"", ""}}));
+
+    up.Close();
+    EXPECT_EQ(panel->count(), 1);
+    card->Click();
+    EXPECT_EQ(chains, (std::vector<std::string>{"brown spinning"})) << "the daily rewards are brown chests";
+
+    // One completed just before its day ran out and shown after it: the card names it, and only one challenge
+    // follows it.
+    WallClock::Set([] { return DateTime(2026, 12, 30, 0, 0, 5); });
+    auto late = Challenges::SECOND_DAILY_CHALLENGE();
+    late->startTime = DateTime(2026, 12, 29);
+    late->complete = true;
+    save._dailyChallenge = late;
+    int reminders = 0;
+    Save::scheduleDailyChallengeReminder = [&](const Challenge&) { ++reminders; };
+    Notification* after = panel->ShowDailyChallengeComplete();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->text->text, "Defeat <color='#66bbff'>100</color> forest bandits");
+    EXPECT_EQ(save.dailyChallenge()->startTime, DateTime(2026, 12, 30)) << "the next one runs from today's midnight";
+    EXPECT_EQ(reminders, 0);
+    Save::scheduleDailyChallengeReminder = {};
+    WallClock::Reset();
+
+    NotificationPanel::startShowingChests = {};
+    Storage::DropInstance();
 }
 
 }  // namespace

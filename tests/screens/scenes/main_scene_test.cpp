@@ -26,6 +26,7 @@
 #include "progression/save/sample_saves.h"
 #include "progression/save/storage.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/health/has_health.h"
 #include "run/hud/lifebar.h"
 #include "screens/widgets/progress_bar.h"
 
@@ -39,6 +40,7 @@ protected:
     RunScene() {
         TypeOf<MainScene>();
         TypeOf<Player>();
+        TypeOf<HasHealth>();
         TypeOf<FollowMulti>();
         TypeOf<Lifebar>();
         TypeOf<ProgressBar>();
@@ -53,7 +55,8 @@ protected:
         TypeOf<MainSceneCamera>();
         TypeOf<Animation>();
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
-        docs["templates/hero.yaml"] = "tag: Player\ncomponents: {Player: {characterName: Ninja}}\n";
+        docs["templates/hero.yaml"] =
+            "tag: Player\ncomponents: {HasHealth: {maxHealth: 1}, Player: {characterName: Ninja}}\n";
         docs["scenes/run.yaml"] = R"(
 objects:
   board: {tag: board, components: {GameBoardInfinite: {width: 3}, LevelGenerator: {board: /board}}}
@@ -193,6 +196,17 @@ TEST_F(RunScene, ADeathBooksTheRunAndTheScoreStaysAfterTheHeroHasGone) {
     Run(0.6f);
     EXPECT_TRUE(scene->deathScreen->activeSelf());
     EXPECT_EQ(scene->deathScoreText->text, "101") << "kept from the hero that has gone";
+}
+
+TEST_F(RunScene, AnEmptyBarKillsTheHeroAndTheRunIsBookedOnce) {
+    scene->player()->onMoveStart.Raise(Index2{1, 1});
+    scene->lifebar->SetAmount(0);
+    EXPECT_FALSE(scene->running());
+    EXPECT_EQ(save().deathTypeCount["lifebar_depleted"], 1);
+    EXPECT_FALSE(scene->cameraController->enabled()) << "the camera stops framing at the death";
+    scene->lifebar->AddAmount(-1);
+    Run(0.1f);
+    EXPECT_EQ(save().deathCount(), 1);
 }
 
 TEST_F(RunScene, OneSkipEndsTheWaitAfterDeathButNotWithinItsCooldown) {

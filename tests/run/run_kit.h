@@ -1,0 +1,104 @@
+#pragma once
+// A small run for the tests: a world with physics and a default clock in seconds that steps with every frame, a
+// finite board three columns wide, and a player on it whose hop lasts `hop` seconds. Frames are given in frames per
+// second, so a test can play the same inputs at several rates.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/game_board.h"
+#include "board/piece.h"
+#include "foundation/clock/stepper.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/type.h"
+#include "platform/scene/world.h"
+#include "platform/ui/ui_image.h"
+#include "run/health/has_health.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/combo_tracker.h"
+#include "run/player/player.h"
+#include "screens/widgets/progress_bar.h"
+
+class RunWorld : public ::testing::Test {
+protected:
+    static constexpr float hop = 0.25f;
+
+    RunWorld() {
+        PhysicsScene::Install(world);
+        GameObject& clockObject = GameObject::Create("clock");
+        clockObject.SetTag(std::string(Stepper::DEFAULT_STEPPER_NAME));
+        clockObject.AddComponent<Stepper>();
+        board = &MakeBoard(3);
+    }
+
+    GameBoardFinite& MakeBoard(int width) {
+        GameObject& object = GameObject::Create("board");
+        object.SetActive(false);
+        object.SetTag("board");
+        auto& made = object.AddComponent<GameBoardFinite>();
+        made.width = width;
+        made.length = 200;
+        object.SetActive(true);
+        Piece::SetBoard(&made);
+        return made;
+    }
+
+    /// The player at the start cell, with its combo (1..5) and a contact sphere; started by one frame.
+    Player& MakePlayer(int maxHealth = 1) {
+        GameObject& object = GameObject::Create("player");
+        object.SetActive(false);
+        object.SetTag("Player");
+        object.AddComponent<Rigidbody>().isKinematic = true;
+        auto& sphere = object.AddComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = 0.3f;
+        object.AddComponent<HasHealth>().maxHealth = maxHealth;
+        auto& combo = object.AddComponent<ComboTracker>();
+        combo.maxTicks = 5;
+        Player& made = object.AddComponent<Player>();
+        made.duration = hop;
+        made.collider = &sphere;
+        made.comboTracker = &combo;
+        object.SetActive(true);
+        player = &made;
+        Frames(1);
+        return made;
+    }
+
+    /// A charge bar with one cell per fill, each cell a bar on a child with a glow beside it (hidden).
+    ChargeBar& MakeChargeBar(std::vector<float> fills) {
+        GameObject& object = GameObject::Create("charge bar");
+        object.SetActive(false);
+        auto& bar = object.AddComponent<ChargeBar>();
+        for (size_t i = 0; i < fills.size(); ++i) {
+            GameObject& cell = GameObject::Create("cell", &object.transform());
+            auto& fill = cell.AddComponent<ProgressBar>();
+            fill.startProgress = fills[i];
+            bar.progressBars.emplace_back(&fill);
+            GameObject& glow = GameObject::Create("glow", &object.transform());
+            glow.SetActive(false);
+            bar.glows.emplace_back(&glow.AddComponent<UiImage>());
+        }
+        object.SetActive(true);
+        return bar;
+    }
+    static std::vector<float> Fills(const ChargeBar& bar) {
+        std::vector<float> out;
+        for (int i = 0; i < bar.cellCount(); ++i) out.push_back(bar.fill(i));
+        return out;
+    }
+
+    /// Frames at a rate; at least one physics step falls in every frame of 120 per second or fewer.
+    void Frames(int count, float fps = 60) {
+        for (int i = 0; i < count; ++i) world.Frame(1.0f / fps);
+    }
+
+    World world;
+    GameBoardFinite* board = nullptr;
+    Player* player = nullptr;
+};
