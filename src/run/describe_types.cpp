@@ -1,6 +1,8 @@
 #include "run/describe_types.h"
 
 #include "platform/scene/type.h"
+#include "run/camera/camera_target.h"
+#include "run/camera/main_scene_camera.h"
 #include "run/enemies/enemy.h"
 #include "run/health/has_health.h"
 #include "run/health/has_health_piece.h"
@@ -8,6 +10,8 @@
 #include "run/health/killable.h"
 #include "run/hud/charge_bar.h"
 #include "run/hud/combo_tracker.h"
+#include "run/hud/lifebar.h"
+#include "run/hud/lifebar_audio.h"
 #include "run/pieces/chest.h"
 #include "run/pieces/currency.h"
 #include "run/pieces/pickup.h"
@@ -34,4 +38,11 @@ void Run::DescribeTypes() {
     TypeOf<Points>();
     TypeOf<Chest>();
     TypeOf<Pickup>();
+
+    // run/hud (the life bar) and run/camera.
+    TypeOf<Lifebar>();
+    TypeOf<LifebarAudio>();
+    TypeOf<HeartAnimationTrigger>();
+    TypeOf<CameraTarget>();
+    TypeOf<MainSceneCamera>();
 }
