@@ -57,7 +57,7 @@ protected:
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
         docs["templates/hero.yaml"] =
             "tag: Player\ncomponents: {HasHealth: {maxHealth: 1}, Player: {characterName: Ninja}}\n";
-        docs["scenes/run.yaml"] = R"(
+        docs["scenes/main.yaml"] = R"(
 objects:
   board: {tag: board, components: {GameBoardInfinite: {width: 3}, LevelGenerator: {board: /board}}}
   # Three layers that loop until the run releases them.
@@ -111,7 +111,7 @@ objects:
         Storage::DropInstance();
         save().AddCharacter(Character::Ninja);
         BaseScene::SetCurrentScene(BaseScene::Scene::Main);  // so that the run is a retry
-        world.LoadScene("run");
+        world.LoadScene("main");
         world.Frame(0.02f);  // loads the scene at its end
         world.Frame(0.02f);  // starts it
         scene = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
@@ -159,7 +159,7 @@ TEST_F(RunScene, ARetryFramesAtOnceWhileARunFromCharacterSelectPlaysTheIntroFirs
     EXPECT_TRUE(scene->cameraController->enabled()) << "a reload of the run is a retry";
 
     BaseScene::SetCurrentScene(BaseScene::Scene::CharacterSelect);
-    world.LoadScene("run");
+    world.LoadScene("main");
     Run(0.04f);
     scene = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
     EXPECT_FALSE(scene->cameraController->enabled()) << "the intro clip plays first";
