@@ -9,6 +9,7 @@
 #include "board/pieces/board_markers.h"
 #include "board/pieces/rhythm_trap.h"
 #include "board/view/ambience.h"
+#include "board/view/board_preview.h"
 #include "board/view/destroyer.h"
 #include "board/view/environment_row.h"
 #include "board/view/game_board_view.h"
@@ -56,6 +57,7 @@ void Board::DescribeTypes() {
     TypeOf<TutorialBoardSection>();
     TypeOf<Destroyer>();
     TypeOf<Ambience>();
+    TypeOf<BoardPreview>();
     TypeOf<RhythmTrap>();
     TypeOf<Unbreakable>();
     TypeOf<DestroyedByUnbreakable>();

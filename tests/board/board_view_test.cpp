@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,8 +15,12 @@
 #include "board/level/level_v2.h"
 #include "board/piece.h"
 #include "board/view/ambience.h"
+#include "board/view/destroyer.h"
 #include "board/view/environment_row.h"
 #include "board/view/game_board_view.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/render/scene_lighting.h"
 #include "platform/scene/content.h"
@@ -52,6 +58,15 @@ const std::map<std::string, std::string> kDocs{
     {"templates/out.yaml", Transition("out")},
     {"templates/in.yaml", Transition("in")},
     {"templates/coin.yaml", "components: {Piece: {cellType: Coin}}\n"},
+    {"templates/body_row.yaml", "components: {EnvironmentRow: {}, BoxCollider: {isTrigger: true}}\n"},
+    {"templates/body_coin.yaml",
+     "components: {Piece: {cellType: Coin}, SphereCollider: {isTrigger: true}}\nchildren: {view: {}}\n"},
+    {"templates/long_view.yaml", R"(
+components:
+  GameBoardView:
+    numRows: 14
+    environments: [{name: forest, rows: [templates/body_row], pieces: [templates/body_coin]}]
+)"},
     {"templates/pit.yaml", "components: {Piece: {cellType: Hole, noGround: true}}\n"},
     {"templates/gold.yaml", "name: gold\ncomponents: {Piece: {cellType: Coin}}\n"},
     {"templates/view.yaml", R"(
@@ -69,6 +84,9 @@ class BoardView : public ::testing::Test {
 protected:
     void SetUp() override {
         Board::DescribeTypes();
+        TypeOf<BoxCollider>();
+        TypeOf<SphereCollider>();
+        TypeOf<Rigidbody>();
         Content::SetReader([](const std::string& path) -> std::optional<std::string> {
             auto it = kDocs.find(path);
             return it == kDocs.end() ? std::nullopt : std::optional(it->second);
@@ -257,6 +275,46 @@ TEST_F(BoardView, TheAmbienceBlendsRowByRowAndEasesTheSceneTowardsTheBlend) {
     world.SetTimeScale(0);
     world.Frame(0.02f);
     EXPECT_NEAR(lighting.fogColor.r, 0.02f, 1e-5f) << "a stopped clock moves nothing";
+}
+
+TEST_F(BoardView, WhatIsLeftBehindGoesSoTheLiveObjectsStayLevelFarUpTheBoard) {
+    PhysicsScene::Install(world);
+    view = Content::Instantiate(Content::Template("templates/long_view")).GetComponent<GameBoardView>();
+    view->transform().SetPosition(Vec3(-3, 0, 0));
+    view->gameBoard = board;
+    Piece::SetPlayer(player);
+    GameObject& sweeper = GameObject::Create("destroyer");
+    sweeper.SetActive(false);
+    sweeper.AddComponent<Destroyer>();
+    sweeper.AddComponent<Rigidbody>().isKinematic = true;
+    sweeper.AddComponent<BoxCollider>().size = Vec3(60, 10, 6);  // deeper than one row
+    sweeper.SetActive(true);
+
+    auto level = std::make_shared<LevelV2>("forest", 90, 0);
+    view->SetPlayer(player);
+    auto live = [&] {
+        size_t count = view->transform().childCount();
+        if (GameObject* container = view->environmentContainer()) count += container->transform().childCount();
+        return count;
+    };
+    std::map<int, size_t> counts;
+    std::map<int, double> seconds;
+    for (int row = 0; row <= 3010; ++row) {
+        while (board->rowCount() < row + 20) Lay(level, 2, {{0, Cell::Type::Coin}, {2, Cell::Type::Coin}});
+        player->transform().SetPosition(Vec3(0, 0, static_cast<float>(row) * 3));
+        player->CalculateIndex();
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame(1.0f / 60);
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int band = row >= 90 && row < 110 ? 100 : row >= 2990 && row < 3010 ? 3000 : 0;
+        if (band) seconds[band] += spent;
+        if (row == 100 || row == 3000) counts[row] = live();
+    }
+    EXPECT_GE(view->endRow, 3010 + 14 - 1);
+    EXPECT_LT(counts[100], 80u) << "rows behind the player are gone";
+    EXPECT_LE(counts[3000], counts[100] + 2) << "as many objects live at row 3000 as at row 100";
+    std::cout << "frame near row 100: " << seconds[100] / 20 * 1e6 << " us, near row 3000: " << seconds[3000] / 20 * 1e6
+              << " us; live objects " << counts[100] << " and " << counts[3000] << "\n";
 }
 
 }  // namespace

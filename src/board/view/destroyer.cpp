@@ -21,7 +21,11 @@ GameObject& Destroyer::Victim(GameObject& touched) {
     return touched;
 }
 
-void Destroyer::Frame() {
+void Destroyer::Started() { Follow(); }
+
+void Destroyer::Frame() { Follow(); }
+
+void Destroyer::Follow() {
     Piece* hero = Piece::player();
     if (!hero || rowsBehind < 0) return;
     Vec3 at = transform().position();
@@ -32,6 +36,9 @@ void Destroyer::Frame() {
 void Destroyer::TriggerEntered(Collider& other) {
     GameObject& victim = Victim(other.gameObject());
     if (&victim == &gameObject()) return;
-    if (Piece* hero = Piece::player(); hero && &victim == &hero->gameObject()) return;
+    // Only what lies behind the player goes: the volume may pass over the start before it has found the player.
+    Piece* hero = Piece::player();
+    if (!hero || &victim == &hero->gameObject()) return;
+    if (victim.transform().position().z > hero->transform().position().z - cellSize * 2) return;
     Destroy(victim);
 }

@@ -9,7 +9,8 @@ class Destroyer : public Component {
 public:
     static void Describe(Type<Destroyer>& type);
 
-    /// Rows behind the shared player at which the volume stands; it does not follow at all when below 0.
+    /// Rows behind the shared player at which the volume stands; it does not follow at all when below 0. The volume
+    /// must be deeper than the furthest the player goes in one frame, since contacts are not swept.
     float rowsBehind = 6;
     float cellSize = 3;
 
@@ -17,6 +18,11 @@ public:
     /// is a board piece, a scenery piece or a transition; else the object itself.
     static GameObject& Victim(GameObject& touched);
 
+    void Started() override;
     void Frame() override;
+    /// Destroys the victim of what entered, when it lies more than two rows behind the player.
     void TriggerEntered(Collider& other) override;
+
+private:
+    void Follow();
 };

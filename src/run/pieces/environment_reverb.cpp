@@ -1,6 +1,7 @@
 #include "run/pieces/environment_reverb.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/game_board.h"
 #include "board/level/level_v2.h"
@@ -58,8 +59,10 @@ void EnvironmentReverb::FadeTo(int environmentIndex) {
     if (!view || environmentIndex < 0 || environmentIndex >= static_cast<int>(view->environments.size())) return;
     const float target = TargetVolume(view->environments[static_cast<size_t>(environmentIndex)].reverb);
     AudioMixer* fading = activeMixer();
-    if (!fading) return;
-    const float from = fading->GetFloat(reverbVolumeParam).value_or(-80);
+    // A mixer without the parameter has no echo to fade.
+    const std::optional<float> current = fading ? fading->GetFloat(reverbVolumeParam) : std::nullopt;
+    if (!current) return;
+    const float from = *current;
     std::weak_ptr<AudioMixer> weak = fading->weak_from_this();
     auto updater = std::make_shared<LumoTween::FloatValueUpdater>(from, target, [weak](float value) {
         if (auto held = weak.lock()) held->SetFloat(reverbVolumeParam, value);
