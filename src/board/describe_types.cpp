@@ -8,6 +8,7 @@
 #include "board/piece.h"
 #include "board/pieces/board_markers.h"
 #include "board/pieces/rhythm_trap.h"
+#include "board/pieces/timed_trap.h"
 #include "board/view/ambience.h"
 #include "board/view/board_preview.h"
 #include "board/view/destroyer.h"
@@ -59,6 +60,7 @@ void Board::DescribeTypes() {
     TypeOf<Ambience>();
     TypeOf<BoardPreview>();
     TypeOf<RhythmTrap>();
+    TypeOf<TimedTrap>();
     TypeOf<Unbreakable>();
     TypeOf<DestroyedByUnbreakable>();
     TypeOf<Hole>();

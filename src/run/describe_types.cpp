@@ -4,6 +4,7 @@
 #include "run/enemies/enemy.h"
 #include "run/health/killable.h"
 #include "run/pieces/bats.h"
+#include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
 #include "run/pieces/environment_reverb.h"
 #include "run/pieces/gates.h"
@@ -36,4 +37,5 @@ void Run::DescribeTypes() {
     TypeOf<Bat>();
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
+    TypeOf<BoardKills>();
 }

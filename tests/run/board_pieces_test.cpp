@@ -1,19 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "../foundation/clock_kit.h"
 #include "board/cell.h"
+#include "board/describe_types.h"
+#include "board/game_board.h"
+#include "board/level/board_section_v2.h"
+#include "board/level/level_v2.h"
 #include "board/pieces/rhythm_trap.h"
 #include "foundation/sound/simple_beat.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
+#include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
+#include "run/describe_types.h"
+#include "run/health/killable.h"
 #include "run/pieces/bats.h"
+#include "run/pieces/board_kills.h"
+#include "run/pieces/board_pickups.h"
 #include "run/pieces/environment_reverb.h"
 #include "run/pieces/move_effectors.h"
 #include "run/pieces/whisp.h"
+#include "run/player/player.h"
 
 namespace {
 
@@ -125,6 +141,162 @@ TEST(Whisps, AWispHopsOneRowForwardAndNeverLeavesTheThreeLanes) {
 TEST(EnvironmentReverb, ReverbAmountsFadeToTheirLevelAlongAnEaseOutCubic) {
     const std::pair<float, float> cases[] = {{0, -80}, {0.5f, -10}, {1, 0}, {-1, -80}, {2, 0}};
     for (auto [reverb, db] : cases) EXPECT_NEAR(EnvironmentReverb::TargetVolume(reverb), db, 1e-4f) << reverb;
+}
+
+/// A world with a hand-stepped default clock, a three-lane board of cells 3 units wide, a player on it and the
+/// templates the pieces make.
+class PiecesOnTheBoard : public ClockWorld {
+protected:
+    void SetUp() override {
+        Board::DescribeTypes();
+        Run::DescribeTypes();
+        Content::SetReader([](const std::string& path) -> std::optional<std::string> {
+            static const std::map<std::string, std::string> docs{
+                {"templates/whisp.yaml", "components: {Whisp: {cellType: EmptyTarget}}\n"},
+                {"templates/bat.yaml", "components: {Bat: {speed: 0}}\n"}};
+            auto it = docs.find(path);
+            return it == docs.end() ? std::nullopt : std::optional(it->second);
+        });
+        GameObject& boardObject = GameObject::Create("board");
+        boardObject.SetActive(false);
+        board = &boardObject.AddComponent<GameBoardInfinite>();
+        board->width = 3;
+        board->cellSize = 3;
+        boardObject.SetActive(true);
+        Piece::SetBoard(board);
+        player = &GameObject::Create("hero").AddComponent<Player>();
+        player->index = {0, 4};
+        Piece::SetPlayer(player);
+    }
+    void TearDown() override {
+        Piece::SetBoard(nullptr);
+        Piece::SetPlayer(nullptr);
+        Content::SetReader({});
+    }
+    template <class T>
+    int Count() const {
+        int n = 0;
+        world.ForEachComponent(
+            [&](Component& c) { n += dynamic_cast<T*>(&c) != nullptr && !c.gameObject().isTemplate(); });
+        return n;
+    }
+
+    GameBoardInfinite* board = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(PiecesOnTheBoard, ACoinShowsItsBigFaceExactlyWhileThePlayerHasTheCoinBuff) {
+    GameObject& object = GameObject::Create("coin");
+    GameObject& plain = GameObject::Create("plain", &object.transform());
+    GameObject& big = GameObject::Create("big", &object.transform());
+    auto& coin = object.AddComponent<Coin>();
+    coin.view = &plain;
+    coin.buffedView = &big;
+    for (bool buffed : {false, true, false}) {
+        player->hasCoinBuff = buffed;
+        world.Frame(0.02f);
+        EXPECT_EQ(plain.activeSelf(), !buffed);
+        EXPECT_EQ(big.activeSelf(), buffed);
+    }
+}
+
+TEST_F(PiecesOnTheBoard, HealthPickUpsAreCountedWhileTheyLive) {
+    const int live = HealthPickup::currentCount, spawned = HealthPickup::numSpawned;
+    GameObject& object = GameObject::Create("heal");
+    object.AddComponent<HealthPickup>();
+    world.Frame(0.02f);
+    EXPECT_EQ(HealthPickup::currentCount, live + 1);
+    EXPECT_EQ(HealthPickup::numSpawned, spawned + 1);
+    Destroy(object);
+    world.Frame(0.02f);
+    EXPECT_EQ(HealthPickup::currentCount, live);
+    EXPECT_EQ(HealthPickup::numSpawned, spawned + 1);
+
+    Key& key = GameObject::Create("key").AddComponent<Key>();
+    key.amount = 2;
+    EXPECT_EQ(key.Take(), 2);
+    EXPECT_EQ(key.Take(), 0);
+    EXPECT_TRUE(key.taken());
+}
+
+TEST_F(PiecesOnTheBoard, WispsAreSentAheadOnForwardHopsOnly) {
+    auto level = std::make_shared<LevelV2>("forest", 90, 0);
+    BoardSectionV2 section("full", 20);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 3; ++c) section.Set({c, r}, std::make_shared<Cell>(Cell::Type::Enemy, 1));
+    board->Load(level, section, 0, true);
+    GameObject& holder = GameObject::Create("whisps");
+    auto& generator = holder.AddComponent<WhispGenerator>();
+    generator.prefab = Content::Template("templates/whisp").GetComponent<Whisp>();
+    generator.rowsAhead = 8;
+    generator.probabilityPerMove = 1;
+    world.Frame(0.02f);  // the generator finds the player
+
+    for (Index2 delta : {Index2(1, 0), Index2(-1, -1), Index2(0, 0)}) player->onMoveStart.Raise(delta);
+    EXPECT_EQ(Count<Whisp>(), 0);
+    player->onMoveStart.Raise({1, 1});
+    ASSERT_EQ(Count<Whisp>(), 1);
+    Whisp* whisp = nullptr;
+    world.ForEachComponent([&](Component& c) {
+        if (auto* w = dynamic_cast<Whisp*>(&c); w && !c.gameObject().isTemplate()) whisp = w;
+    });
+    EXPECT_FLOAT_EQ(whisp->transform().position().z, 20 * 3.0f)
+        << "the first empty cell from eight rows past the player is past the generated rows";
+    generator.probabilityPerMove = 0;
+    for (int i = 0; i < 20; ++i) player->onMoveStart.Raise({1, 1});
+    EXPECT_LE(Count<Whisp>(), 2) << "with no chance only a draw of exactly 0 sends one";
+}
+
+TEST_F(PiecesOnTheBoard, ABatSwarmLetsOneBatOutEveryCooldownUntilAllAreOut) {
+    GameObject& object = GameObject::Create("swarm");
+    GameObject& exit = GameObject::Create("exit", &object.transform());
+    auto& swarm = object.AddComponent<BatSwarmTrigger>();
+    swarm.numBats = 3;
+    swarm.cooldown = 0.5f;
+    swarm.prefab = Content::Template("templates/bat").GetComponent<Bat>();
+    swarm.emitLocations = {&exit};
+    Collider& body = GameObject::Create("body").AddComponent<SphereCollider>();
+    swarm.TriggerEntered(body);
+    swarm.TriggerEntered(body);
+    EXPECT_TRUE(swarm.triggered);
+    std::vector<int> out;
+    for (int step = 0; step < 8; ++step) {
+        clock.Step(0.25f);
+        out.push_back(swarm.numEmitted);
+    }
+    EXPECT_EQ(out, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(Count<Bat>(), 3);
+}
+
+TEST_F(PiecesOnTheBoard, AKilledPieceEmptiesItsStoredCellSilently) {
+    auto level = std::make_shared<LevelV2>("forest", 90, 0);
+    BoardSectionV2 section("s", 2);
+    section.Set({0, 1}, std::make_shared<Cell>(Cell::Type::Enemy, 1));
+    section.Set({2, 1}, std::make_shared<Cell>(Cell::Type::Chest, 1));
+    board->Load(level, section, 0, true);
+    board->gameObject().AddComponent<BoardKills>();
+    int told = 0;
+    board->onCellOverride.Add(nullptr, [&](Index2) { ++told; });
+
+    GameObject& enemy = GameObject::Create("enemy");
+    enemy.AddComponent<Piece>().index = {-1, 1};
+    enemy.transform().SetPosition(Vec3(3, 0, 0));  // where it stands now does not count
+    Killable& killed = enemy.AddComponent<Killable>();
+    GameObject& chest = GameObject::Create("chest");
+    Killable& other = chest.AddComponent<Killable>();
+    Piece& chestPiece = GameObject::Create("chest piece").AddComponent<Piece>();
+    chestPiece.index = {1, 1};
+    other.piece = &chestPiece;
+    GameObject& loose = GameObject::Create("loose");
+    Killable& stray = loose.AddComponent<Killable>();
+
+    Killable::onAnyKilled.Raise(&killed, nullptr);
+    Killable::onAnyKilled.Raise(&other, nullptr);
+    Killable::onAnyKilled.Raise(&stray, nullptr);
+    EXPECT_FALSE(board->At(0, 1));
+    EXPECT_FALSE(board->At(2, 1)) << "a killable's own piece reference comes first";
+    EXPECT_EQ(board->cellOverrides.size(), 2u);
+    EXPECT_EQ(told, 0);
 }
 
 }  // namespace
