@@ -80,7 +80,8 @@ void WhispGenerator::Describe(Type<WhispGenerator>& type) {
         .Field("probabilityPerMove", &WhispGenerator::probabilityPerMove)
         .Field("rowsAhead", &WhispGenerator::rowsAhead)
         .Field("prefab", &WhispGenerator::prefab)
-        .Field("startCellTypes", &WhispGenerator::startCellTypes);
+        .Field("startCellTypes", &WhispGenerator::startCellTypes)
+        .Action("SpawnWhisp", &WhispGenerator::SpawnWhisp);
 }
 
 void WhispGenerator::Frame() {

@@ -67,6 +67,8 @@ public:
     /// Places a new wisp on the first empty or start-type cell from rowsAhead past the player; null without a board
     /// and a player.
     Whisp* Spawn();
+    /// Spawn, for bindings and scripts.
+    void SpawnWhisp() { Spawn(); }
 
     void Frame() override;
     void Destroyed() override;
