@@ -94,12 +94,10 @@ void GameBoardView::FillRows() {
         // An environment outside the list is refused when levels load; here it falls back to the first.
         const int type = level->environmentType >= 0 && level->environmentType < count ? level->environmentType : 0;
         const int oldType =
-            previousLevel_ && previousLevel_->environmentType >= 0 && previousLevel_->environmentType < count
-                ? previousLevel_->environmentType
-                : 0;
+            previousLevel_ && previousEnvironment_ >= 0 && previousEnvironment_ < count ? previousEnvironment_ : 0;
         const Environment& next = environments[static_cast<size_t>(type)];
         const Environment& old = environments[static_cast<size_t>(oldType)];
-        const bool changed = previousLevel_ && previousLevel_ != level && !previousLevel_->isTutorial();
+        const bool changed = previousLevel_ && previousLevel_ != level && !previousTutorial_;
         const TransitionRow* out = old.transitionOut.get();
         const TransitionRow* in = next.transitionIn.get();
         if (changed && out && in && endRow % 2 == 0) {
@@ -114,6 +112,8 @@ void GameBoardView::FillRows() {
             onChangeEnvironment.Raise(old, next);
         }
         previousLevel_ = level;
+        previousEnvironment_ = level->environmentType;
+        previousTutorial_ = level->isTutorial();
     }
 }
 

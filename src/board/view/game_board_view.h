@@ -92,7 +92,10 @@ private:
     Vec3 SceneryPosition(int row) const;
 
     Ref<Piece> player_;
-    const LevelV2* previousLevel_ = nullptr;
+    // The level of the last row built, kept by value: the board may drop its levels (Clear) before the view does.
+    const LevelV2* previousLevel_ = nullptr;  // compared only, never read through
+    int previousEnvironment_ = 0;
+    bool previousTutorial_ = false;
     Ref<EnvironmentRow> newEnvironmentRow_;
     Ref<GameObject> container_;
 };
