@@ -12,10 +12,17 @@
 #include "run/hud/combo_tracker.h"
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
+#include "run/pieces/bats.h"
+#include "run/pieces/board_kills.h"
+#include "run/pieces/board_pickups.h"
 #include "run/pieces/chest.h"
 #include "run/pieces/currency.h"
+#include "run/pieces/environment_reverb.h"
+#include "run/pieces/gates.h"
+#include "run/pieces/move_effectors.h"
 #include "run/pieces/pickup.h"
 #include "run/pieces/points.h"
+#include "run/pieces/whisp.h"
 #include "run/player/fast_foward.h"
 #include "run/player/player.h"
 #include "run/player/restrict_player_to_x.h"
@@ -45,4 +52,26 @@ void Run::DescribeTypes() {
     TypeOf<HeartAnimationTrigger>();
     TypeOf<CameraTarget>();
     TypeOf<MainSceneCamera>();
+
+    // run/pieces: the board's effectors, pick-ups, gates and creatures
+    TypeOf<MoveEffectorOB>();
+    TypeOf<MoveEffectorSlope>();
+    TypeOf<MoveEffectorWall>();
+    TypeOf<ShopEntrance>();
+    TypeOf<Coin>();
+    TypeOf<HealthPickup>();
+    TypeOf<LifebarRateResetter>();
+    TypeOf<Key>();
+    TypeOf<CastleEntrance>();
+    TypeOf<CastleExit>();
+    TypeOf<CemeteryEntrance>();
+    TypeOf<ForestEntrance>();
+    TypeOf<DesertEntrance>();
+    TypeOf<DesertEntranceAnimationEvents>();
+    TypeOf<Whisp>();
+    TypeOf<WhispGenerator>();
+    TypeOf<Bat>();
+    TypeOf<BatSwarmTrigger>();
+    TypeOf<EnvironmentReverb>();
+    TypeOf<BoardKills>();
 }
