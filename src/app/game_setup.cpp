@@ -42,7 +42,9 @@
 namespace GameSetup {
 
 const std::vector<std::string>& BuildList() {
-    static const std::vector<std::string> scenes{"empty"};
+    // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
+    // the run.
+    static const std::vector<std::string> scenes{"empty", "start", "main"};
     return scenes;
 }
 

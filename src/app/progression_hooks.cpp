@@ -10,7 +10,9 @@
 
 void ProgressionHooks::Install() {
     Storage::showError = [](const std::string& key) {
-        if (NotificationPanel* panel = NotificationPanel::instance()) panel->ShowError(key);
+        NotificationPanel* panel = NotificationPanel::instance();
+        if (panel) panel->ShowError(key);
+        return panel != nullptr;
     };
     Storage::showSuccess = [](const std::string& key, std::function<void()> onPress) {
         NotificationPanel* panel = NotificationPanel::instance();

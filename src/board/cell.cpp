@@ -1,5 +1,10 @@
 #include "board/cell.h"
 
+#include "board/piece.h"
+#include "board/pieces/rhythm_trap.h"
+#include "board/pieces/slope_effector.h"
+#include "platform/scene/game_object.h"
+
 namespace {
 
 struct Maker {
@@ -53,6 +58,23 @@ constexpr std::string_view kNames[] = {"Cell",
 std::string Cell::ToString() const { return std::string(TypeName(type)); }
 
 void Cell::AdjustPiece(Piece& /*piece*/) const {}
+
+// A piece without the matching component is a content error; it is left as placed.
+void RhythmTrapCell::AdjustPiece(Piece& piece) const {
+    if (auto* toggle = piece.gameObject().GetComponent<RhythmToggle>()) toggle->SetBeats(onBeats);
+}
+
+void SlopeCell::AdjustPiece(Piece& piece) const {
+    struct Push {
+        Index2 amount;
+        float yaw;
+    };
+    static constexpr Push kPushes[] = {{{-1, 0}, 0}, {{1, 0}, 180}, {{0, 1}, 90}, {{0, -1}, -90}};
+    const auto which = static_cast<size_t>(direction);
+    if (which >= std::size(kPushes)) return;
+    if (auto* slope = piece.gameObject().GetComponent<SlopeEffector>())
+        slope->SetDirection(kPushes[which].amount, kPushes[which].yaw);
+}
 
 std::shared_ptr<Cell> Cell::Create(std::string_view className) {
     for (const Maker& maker : kMakers)

@@ -95,6 +95,8 @@ class RhythmTrapCell : public PresetCell<Cell::Type::RhythmTrap> {
 public:
     static constexpr int kSteps = 8;
     std::string_view className() const override { return "RhythmTrapCell"; }
+    /// Hands the pattern to the placed piece's rhythm toggle.
+    void AdjustPiece(Piece& piece) const override;
     /// One flag per step of the pattern; always kSteps long (the reader refuses any other length).
     std::vector<bool> onBeats = std::vector<bool>(kSteps, false);
 };
@@ -104,6 +106,9 @@ class SlopeCell : public PresetCell<Cell::Type::Slope> {
 public:
     enum class Direction : std::int32_t { Left = 0, Right = 1, Forward = 2, Back = 3 };
     std::string_view className() const override { return "SlopeCell"; }
+    /// Points the placed piece's slope: Left (-1, 0) at yaw 0, Right (1, 0) at 180, Forward (0, 1) at 90 and Back
+    /// (0, -1) at -90 degrees.
+    void AdjustPiece(Piece& piece) const override;
     Direction direction = Direction::Left;
 };
 

@@ -6,6 +6,14 @@
 #include "board/mesh_batcher.h"
 #include "board/mesh_batcher_manager.h"
 #include "board/piece.h"
+#include "board/pieces/board_markers.h"
+#include "board/pieces/rhythm_trap.h"
+#include "board/pieces/timed_trap.h"
+#include "board/view/ambience.h"
+#include "board/view/board_preview.h"
+#include "board/view/destroyer.h"
+#include "board/view/environment_row.h"
+#include "board/view/game_board_view.h"
 
 #include "board/voxel/particles/voxel_colors.h"
 #include "board/voxel/particles/voxel_particles.h"
@@ -40,4 +48,21 @@ void Board::DescribeTypes() {
     TypeOf<GameBoardEmpty>();
     TypeOf<Piece>();
     TypeOf<LevelGenerator>();
+    TypeOf<GameBoardView>();
+    TypeOf<GroundRow>();
+    TypeOf<EnvironmentRow>();
+    TypeOf<CastleEnvironmentRow>();
+    TypeOf<TransitionRow>();
+    TypeOf<TransitionPiece>();
+    TypeOf<BoardRow>();
+    TypeOf<TutorialBoardSection>();
+    TypeOf<Destroyer>();
+    TypeOf<Ambience>();
+    TypeOf<BoardPreview>();
+    TypeOf<RhythmTrap>();
+    TypeOf<TimedTrap>();
+    TypeOf<Unbreakable>();
+    TypeOf<DestroyedByUnbreakable>();
+    TypeOf<Hole>();
+    TypeOf<EmptyTarget>();
 }

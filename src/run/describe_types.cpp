@@ -4,6 +4,8 @@
 #include "run/buffs/buff.h"
 #include "run/buffs/buff_view.h"
 #include "run/buffs/buffs_view.h"
+#include "run/camera/camera_target.h"
+#include "run/camera/main_scene_camera.h"
 #include "run/enemies/enemy.h"
 #include "run/health/has_health.h"
 #include "run/health/has_health_piece.h"
@@ -11,6 +13,8 @@
 #include "run/health/killable.h"
 #include "run/hud/charge_bar.h"
 #include "run/hud/combo_tracker.h"
+#include "run/hud/lifebar.h"
+#include "run/hud/lifebar_audio.h"
 #include "run/items/character_skill_tree.h"
 #include "run/items/duration_item.h"
 #include "run/items/homing_missiles_item.h"
@@ -25,10 +29,17 @@
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
+#include "run/pieces/bats.h"
+#include "run/pieces/board_kills.h"
+#include "run/pieces/board_pickups.h"
 #include "run/pieces/chest.h"
 #include "run/pieces/currency.h"
+#include "run/pieces/environment_reverb.h"
+#include "run/pieces/gates.h"
+#include "run/pieces/move_effectors.h"
 #include "run/pieces/pickup.h"
 #include "run/pieces/points.h"
+#include "run/pieces/whisp.h"
 #include "run/player/fast_foward.h"
 #include "run/player/player.h"
 #include "run/player/restrict_player_to_x.h"
@@ -75,4 +86,33 @@ void Run::DescribeTypes() {
     TypeOf<Points>();
     TypeOf<Chest>();
     TypeOf<Pickup>();
+
+    // run/hud (the life bar) and run/camera.
+    TypeOf<Lifebar>();
+    TypeOf<LifebarAudio>();
+    TypeOf<HeartAnimationTrigger>();
+    TypeOf<CameraTarget>();
+    TypeOf<MainSceneCamera>();
+
+    // run/pieces: the board's effectors, pick-ups, gates and creatures
+    TypeOf<MoveEffectorOB>();
+    TypeOf<MoveEffectorSlope>();
+    TypeOf<MoveEffectorWall>();
+    TypeOf<ShopEntrance>();
+    TypeOf<Coin>();
+    TypeOf<HealthPickup>();
+    TypeOf<LifebarRateResetter>();
+    TypeOf<Key>();
+    TypeOf<CastleEntrance>();
+    TypeOf<CastleExit>();
+    TypeOf<CemeteryEntrance>();
+    TypeOf<ForestEntrance>();
+    TypeOf<DesertEntrance>();
+    TypeOf<DesertEntranceAnimationEvents>();
+    TypeOf<Whisp>();
+    TypeOf<WhispGenerator>();
+    TypeOf<Bat>();
+    TypeOf<BatSwarmTrigger>();
+    TypeOf<EnvironmentReverb>();
+    TypeOf<BoardKills>();
 }

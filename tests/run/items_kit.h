@@ -23,6 +23,7 @@ protected:
         health = &body.AddComponent<HasHealth>();
         player = &body.AddComponent<TestPlayer>();
         lifebar = &GameObject::Create("lifebar").AddComponent<Lifebar>();
+        lifebar->SetEnabled(false);  // a bar without its picture reads empty, and would end the run at once
         chargeBar = &GameObject::Create("charge bar").AddComponent<ChargeBar>();
         player->SetLifebar(lifebar);
         player->SetChargeBar(chargeBar);

@@ -11,6 +11,9 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "autoplay.h"
+#include "board/game_board.h"
+#include "board/piece.h"
 #include "condition.h"
 #include "driver.h"
 #include "member_path.h"
@@ -198,6 +201,36 @@ Run Swipe(const Args& a) {
     };
 }
 
+Run Spawn(const Args& a) {
+    a.Count(3, 3);
+    std::string name = a.words[0];
+    double column = a.Number(1), row = a.Number(2);
+    if (column != std::floor(column) || row != std::floor(row)) throw std::runtime_error("a cell is two whole numbers");
+    Index2 cell{static_cast<int>(column), static_cast<int>(row)};
+    return [name, cell](Driver& d) {
+        GameBoard* board = Piece::board();
+        if (!board) throw std::runtime_error("there is no board to spawn " + name + " on");
+        if (std::abs(cell.x) > board->halfWidth() || cell.y < 0)
+            throw std::runtime_error("cell " + std::to_string(cell.x) + " " + std::to_string(cell.y) +
+                                     " is off the board");
+        const GameObject& original = Content::Template(name);
+        Content::Instantiate(original, board->GetCellPosition(cell, true), Quat(1, 0, 0, 0));
+        d.Frames(1);
+    };
+}
+
+Run Autoplay(const Args& a) {
+    a.Count(2, 2);
+    double rate = a.Number(0), seconds = a.Number(1);
+    if (rate <= 0 || seconds < 0) throw std::runtime_error("autoplay takes a rate above 0 and a time of 0 or more");
+    return [rate, seconds](Driver& d) {
+        AutoplayResult result = ::Autoplay(d, rate, seconds);
+        std::printf("distance %d points %lld%s\n", result.distance, static_cast<long long>(result.points),
+                    result.died ? " died" : "");
+        std::fflush(stdout);
+    };
+}
+
 Run Monkey(const Args& a) {
     a.Count(1, 1);
     double seconds = a.Number(0);
@@ -305,7 +338,7 @@ const std::map<std::string, Run (*)(const Args&)>& Table() {
         {"scene", Scene},   {"wait", Wait}, {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
         {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
         {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
-        {"shot", Shot},     {"tree", Tree}, {"record", Record},
+        {"shot", Shot},     {"tree", Tree}, {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
     };
     return table;
 }

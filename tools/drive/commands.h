@@ -14,6 +14,9 @@
 //                           out, off the screen or covered by another graphic that takes pointers
 //   swipe X Y X Y           touches, drags from the first point to the second and lets go: six frames
 //   monkey S                plays S seconds of random taps, keys, resizes and losses of focus
+//   spawn TEMPLATE X Y      puts an instance of a template on the board's cell (X, Y), then runs a frame
+//   autoplay RATE S         plays by the keys as a sensible player would, RATE hops a second, items included,
+//                           until S seconds pass or the hero dies; prints "distance D points P" (and "died")
 //   set PATH VALUE          sets a member (PATH is [OBJECT:]Type.member[.part]); VALUE is the rest of the line,
 //                           as content writes it: [0, 90, 0]
 //   call PATH [VALUE]       runs an action (PATH is [OBJECT:]Type.Action)

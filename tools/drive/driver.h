@@ -24,6 +24,8 @@ public:
 
     AppLoop& loop() { return loop_; }
     LogRecord& log() { return log_; }
+    /// The fixed length of one frame, in seconds of real time.
+    float frameSeconds() const { return frameSeconds_; }
 
     void Frames(int count);
     /// Runs frames for `seconds` of real time (rounded up to whole frames).

@@ -210,6 +210,28 @@ struct Codec<std::vector<V>> {
     }
 };
 
+/// A list of flags; the standard library packs them, so each is read through a plain bool.
+template <>
+struct Codec<std::vector<bool>> {
+    static constexpr bool mayHoldRefs = false;
+    static void Read(const YAML::Node& node, std::vector<bool>& value, ReadContext& ctx) {
+        value.clear();
+        if (node.IsNull()) return;
+        if (!node.IsSequence()) ctx.Fail(node, "expected a list");
+        for (size_t i = 0; i < node.size(); ++i) {
+            bool flag = false;
+            Codec<bool>::Read(node[i], flag, ctx);
+            value.push_back(flag);
+        }
+    }
+    static std::string Print(const std::vector<bool>& value) {
+        std::string text = "[";
+        for (size_t i = 0; i < value.size(); ++i) text += std::string(i ? ", " : "") + (value[i] ? "true" : "false");
+        return text + "]";
+    }
+    static void Remap(std::vector<bool>&, const RemapTable&) {}
+};
+
 /// Which numbers a value offers to animation and comparisons.
 template <class V, class = void>
 struct NumberParts {

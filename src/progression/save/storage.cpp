@@ -139,8 +139,7 @@ void Storage::ReportWriteFailure(const std::string& reason) {
     Log::Error("[Storage] error writing local save: " + reason);
     // Counted as shown only once a card panel has shown it: a failure before the panel exists is told later.
     if (errorShown_ || !showError) return;
-    errorShown_ = true;
-    showError("notification_error_writing_save");
+    errorShown_ = showError("notification_error_writing_save");
 }
 
 void Storage::Reset() {

@@ -33,9 +33,10 @@ public:
     /// "zqv_v11.bin": the file's name and the cloud slot's.
     static std::string CURRENT_SAVE_NAME();
 
-    /// The card panel's calls, which stand on a higher floor: an error card naming a localisation key, and a
-    /// success card that runs an action when pressed. While one is empty its cards are only logged.
-    static inline std::function<void(const std::string& key)> showError;
+    /// The card panel's calls, which stand on a higher floor: an error card naming a localisation key (true when a
+    /// card was shown; false while there is no panel to show it), and a success card that runs an action when
+    /// pressed. While one is empty its cards are only logged.
+    static inline std::function<bool(const std::string& key)> showError;
     static inline std::function<void(const std::string& key, std::function<void()> onPress)> showSuccess;
 
     /// The keeper of the data folder's save, made (and the file read) on first use.

@@ -48,6 +48,7 @@ void HomingProjectile::Describe(Type<HomingProjectile>& type) {
         .Field("hitParticles", &HomingProjectile::hitParticles)
         .Field("fireSoundEffect", &HomingProjectile::fireSoundEffect)
         .Field("shakeByDistanceCurve", &HomingProjectile::shakeByDistanceCurve)
+        .Field("unbreakableInteraction", &HomingProjectile::unbreakableInteraction)
         .Field("speed", &HomingProjectile::speed)
         .Field("rotationSpeed", &HomingProjectile::rotationSpeed)
         .Field("complete", &HomingProjectile::complete)

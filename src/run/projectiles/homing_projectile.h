@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board/pieces/board_markers.h"
 #include "platform/animation/curve.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -37,6 +38,8 @@ public:
     std::string fireSoundEffect;
     /// Shake strength by closeness to the target, 0 at 10 units to 1 at the target.
     Curve shakeByDistanceCurve;
+    /// What an indestructible obstacle does to it.
+    Unbreakable::UnbreakableInteraction unbreakableInteraction = Unbreakable::UnbreakableInteraction::Destroy;
 
     /// Raised with the missile when its object is destroyed.
     Event<HomingProjectile*> onDestroy;

@@ -40,6 +40,7 @@ void Projectile::Describe(Type<Projectile>& type) {
         .Field("trails", &Projectile::trails)
         .Field("destroyOnComplete", &Projectile::destroyOnComplete)
         .Field("animationClip", &Projectile::animationClip)
+        .Field("unbreakableInteraction", &Projectile::unbreakableInteraction)
         .Property("fired", &Projectile::fired)
         .Property("hit", &Projectile::hit)
         .Property("layerOnFire", &Projectile::layerOnFire, &Projectile::SetLayerOnFire)

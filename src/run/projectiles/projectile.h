@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/pieces/board_markers.h"
 #include "foundation/core/action.h"
 #include "foundation/tween/tween.h"
 #include "platform/core/event.h"
@@ -41,6 +42,8 @@ public:
     bool destroyOnComplete = true;
     /// Played during the flight; empty plays the default clip.
     std::string animationClip;
+    /// What an indestructible obstacle does to it.
+    Unbreakable::UnbreakableInteraction unbreakableInteraction = Unbreakable::UnbreakableInteraction::Destroy;
 
     /// Raised when it lands and stays, or sticks.
     Event<> onCompleteNotDestroyed;

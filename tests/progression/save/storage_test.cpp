@@ -28,11 +28,15 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     ASSERT_TRUE(Files::WriteAtomic(path, bytes));
 }
 
-/// Counts the error cards that the keeper asks for.
+/// Counts the error cards that the keeper asks for; while `panelUp` is false there is no panel to show them.
 struct ErrorCards {
     std::vector<std::string> shown;
+    bool panelUp = true;
     ErrorCards() {
-        Storage::showError = [this](const std::string& key) { shown.push_back(key); };
+        Storage::showError = [this](const std::string& key) {
+            if (panelUp) shown.push_back(key);
+            return panelUp;
+        };
     }
     ~ErrorCards() { Storage::showError = {}; }
 };
@@ -127,6 +131,23 @@ TEST(Storage, AnUnreadableSaveThatCannotBeMovedAsideIsNotWrittenOver) {
     EXPECT_TRUE(storage.save().hasSignificantChanges());
     EXPECT_EQ(cards.shown.size(), 1u);
     EXPECT_TRUE(log.Has(LogKind::Error, {"every name is taken"}));
+}
+
+TEST(Storage, AWriteErrorFromBeforeThePanelExistsIsShownByTheNextFailedWrite) {
+    SampleSaves::Folder folder("early");
+    const fs::path path = folder.path / Storage::CURRENT_SAVE_NAME();
+    WriteFile(path, {1, 2, 3, 4, 5});
+    for (int n = 1; n < 1000; ++n) std::ofstream(path.string() + ".unreadable-" + std::to_string(n));
+    ErrorCards cards;
+    cards.panelUp = false;
+    LogCapture log;
+    Storage storage(folder.path);
+    storage.Write();
+    EXPECT_TRUE(cards.shown.empty());
+    cards.panelUp = true;
+    storage.Write();
+    storage.Write();
+    EXPECT_EQ(cards.shown.size(), 1u) << "shown once the panel is up, and once only";
 }
 
 // The fixture holds a plain save of 3234 gold (2000 + 1234, an Archer owned), enciphered with

@@ -1,0 +1,340 @@
+#include "screens/scenes/main_scene.h"
+
+#include <cmath>
+
+#include "board/level/level_generator.h"
+#include "effects/blob_shadow_renderer.h"
+#include "foundation/core/app.h"
+#include "foundation/core/follow_multi.h"
+#include "foundation/core/x_animation.h"
+#include "foundation/sound/audio_player.h"
+#include "foundation/sound/simple_music_stepper.h"
+#include "foundation/sound/sound_effects.h"
+#include "platform/animation/animation.h"
+#include "platform/core/log.h"
+#include "platform/host/games_service.h"
+#include "platform/render/camera.h"
+#include "platform/scene/content.h"
+#include "platform/scene/type.h"
+#include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+#include "progression/characters/character_prefabs.h"
+#include "progression/save/social_ids.h"
+#include "progression/save/storage.h"
+#include "run/camera/main_scene_camera.h"
+#include "run/health/has_health.h"
+#include "run/health/health_effector.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/lifebar.h"
+#include "run/hud/lifebar_audio.h"
+#include "run/player/player.h"
+#include "services/analytics/analytics.h"
+
+namespace {
+
+/// The music layers: the track released while its condition on the row d and the level index k plus the look-ahead
+/// holds. A released track plays out its pass and the music moves on.
+void ReleaseMusicLayers(SimpleMusicStepper& music, int distance, int k) {
+    static constexpr std::pair<int, int> byLevel[] = {{1, 1},  {2, 3},  {3, 5},  {4, 6},  {5, 9},
+                                                      {6, 11}, {7, 13}, {8, 15}, {9, 17}, {10, 18}};
+    auto& tracks = music.GetAudioPlayers();
+    auto release = [&](int index) {
+        if (index < static_cast<int>(tracks.size()))
+            if (AudioPlayer* track = tracks[index].get()) track->loopCount = 0;
+    };
+    if (distance > 15) release(0);
+    for (auto [level, track] : byLevel)
+        if (k >= level) release(track);
+}
+
+void RemoveAll(std::string& text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+}
+
+}  // namespace
+
+void MainScene::Describe(Type<MainScene>& type) {
+    type.Base<BaseScene>()
+        .Field("cameraAnimation", &MainScene::cameraAnimation)
+        .Field("chargeBar", &MainScene::chargeBar)
+        .Field("cameraFollow", &MainScene::cameraFollow)
+        .Field("scoreText", &MainScene::scoreText)
+        .Field("uiAnimation", &MainScene::uiAnimation)
+        .Field("ambienceAnimation", &MainScene::ambienceAnimation)
+        .Field("levelGenerator", &MainScene::levelGenerator)
+        .Field("lifebar", &MainScene::lifebar)
+        .Field("cameraController", &MainScene::cameraController)
+        .Field("deathUiDelay", &MainScene::deathUiDelay)
+        .Field("deathUiSkipper", &MainScene::deathUiSkipper)
+        .Field("deathPillar", &MainScene::deathPillar)
+        .Field("deathScreen", &MainScene::deathScreen)
+        .Field("deathScoreText", &MainScene::deathScoreText)
+        .Field("bestScoreText", &MainScene::bestScoreText)
+        .Field("fallbackCharacter", &MainScene::fallbackCharacter)
+        .Property("running", &MainScene::running)
+        .Field("runTime", &MainScene::runTime)
+        .Action("Reload", &MainScene::Reload)
+        .Action("LoadCharacterSelect", &MainScene::LoadCharacterSelect)
+        .Action("LoadShopScene", &MainScene::LoadShopScene)
+        .Action("SkipScoreAnimations", &MainScene::SkipScoreAnimations)
+        .Action("ShowScore", &MainScene::ShowScore)
+        .Action("StartMusic", &MainScene::StartMusic);
+}
+
+void MainScene::Created() {
+    Save& save = Storage::instance().save();
+    if (!save.HasACharacter()) {
+        SetCurrentScene(Scene::Splash);
+        App::LoadScene(Scene::CharacterSelect);
+        return;
+    }
+    const CharacterPrefabs::CharacterRequirements* entry = CharacterPrefabs::GetCharacter(save.currentCharacter);
+    const GameObject* prefab = entry && entry->model ? entry->model.get() : fallbackCharacter.get();
+    if (!prefab) {
+        Log::Error("the run scene has no template for the character {}", static_cast<int>(save.currentCharacter));
+        return;
+    }
+    GameObject& hero = Content::Instantiate(*prefab, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
+    if (Player* spawned = hero.GetComponent<Player>())
+        SetPlayer(spawned);
+    else
+        Log::Error("the character template {} has no Player", prefab->name);
+    // The shadows' renderer keeps to the camera rig, so that the shadows near the camera are the ones drawn.
+    if (BlobShadowRenderer* shadows = BlobShadowRenderer::instance())
+        if (FollowMulti* follow = shadows->GetComponent<FollowMulti>())
+            if (Camera* camera = Camera::main()) follow->targets = {&camera->transform().root().gameObject()};
+    SetCurrentScene(Scene::Main);
+}
+
+void MainScene::SetPlayer(Player* player) {
+    player_ = player;
+    if (!player) return;
+    Save& save = Storage::instance().save();
+    player->transform().SetPosition({0, 0, 0});
+    player->CalculateIndex();
+    if (const CharacterStats* stats = save.GetCurrentCharacter()) player->Initialize(*stats, Scene::Main);
+    if (HasHealth* health = player->GetComponent<HasHealth>()) health->onKilled.Add(this, &MainScene::OnPlayerKilled);
+    player->onCollectCurrecy.Add(this, &MainScene::OnCollectCurrency);
+    player->SetLifebar(lifebar.get());
+    player->SetChargeBar(chargeBar.get());
+    player->SetTimersEnabled(false);
+    player->onMoveStart.Add(this, &MainScene::OnPlayerFirstMove);
+    subscribedFirstMove_ = true;
+    player->levelGenerator = levelGenerator;
+    if (levelGenerator) levelGenerator->Initialize(player, false, "");
+    if (cameraFollow) cameraFollow->targets.push_back(&player->gameObject());
+}
+
+void MainScene::Started() {
+    if (GameObject* holder = World::Current().FindWithTag("music")) music_ = holder->GetComponent<SimpleMusicStepper>();
+    if (SimpleMusicStepper* music = music_.get()) {
+        music->VolumeTo(1, 3);
+        if (music->currentIndex > 0) {
+            music->Stop();
+            music->Reset();
+            music->currentIndex = 0;
+        }
+        auto& tracks = music->GetAudioPlayers();
+        loopableAudioPlayers.clear();
+        for (int i = music->currentIndex; i < static_cast<int>(tracks.size()); ++i)
+            if (tracks[i] && tracks[i]->loopCount < 0) loopableAudioPlayers.push_back(i);
+    }
+
+    // A retry starts at once; a run entered from character select plays the intro first.
+    if (previousScene() != Scene::CharacterSelect) {
+        StartMusic();
+        if (ambienceAnimation) ambienceAnimation->Play("fog_start");
+        EnableCameraController();
+    } else {
+        if (ambienceAnimation) ambienceAnimation->Play("fog_start_slow");
+        if (uiAnimation) uiAnimation->Play("scene_ui_off");
+        if (cameraAnimation)
+            XAnimation::Play(*cameraAnimation, "camera_start", [this] { OnIntroCameraComplete(); });
+        else
+            OnIntroCameraComplete();
+    }
+
+    Save& save = Storage::instance().save();
+    for (const auto& challenge : save.challenges())
+        if (challenge->hasStarted()) challenge->BeforeRunStart(player(), save);
+    if (auto daily = save.dailyChallenge(); daily && daily->hasStarted()) daily->BeforeRunStart(player(), save);
+    xpBoosts = save.GetActiveBoosts(Boost::Type::XP);
+}
+
+bool MainScene::playerDead() const {
+    Player* p = player();
+    if (!p) return true;
+    HasHealth* health = p->GetComponent<HasHealth>();
+    return health && health->killed;
+}
+
+void MainScene::EnableCameraController() {
+    if (cameraController && !playerDead()) cameraController->SetEnabled(true);
+}
+
+void MainScene::OnIntroCameraComplete() {
+    EnableCameraController();
+    StartMusic();
+    if (uiAnimation) uiAnimation->Play("main_scene_ui_slide_in");
+}
+
+void MainScene::StartMusic() {
+    // Music is on unless the player turned it off in the settings ("music" stored as 0).
+    if (SimpleMusicStepper* music = music_.get(); music && Preferences::GetInt("music", 1) == 1) music->Play();
+}
+
+void MainScene::OnPlayerFirstMove(Index2) {
+    if (Player* p = player()) p->onMoveStart.Remove(this, &MainScene::OnPlayerFirstMove);
+    subscribedFirstMove_ = false;
+    if (Player* p = player()) p->SetTimersEnabled(true);
+    running_ = true;
+}
+
+void MainScene::OnCollectCurrency(int amount, Vec3, bool buffed) {
+    Storage::instance().save().Deposit(amount, false, buffed);
+}
+
+void MainScene::Frame() {
+    if (Player* p = player(); p && levelGenerator) {
+        int distance = p->distance();
+        int level = levelGenerator->GetLevelIndexForRow(distance);
+        if (lifebar) {
+            lifebar->SetLevel(level);
+            lifebar->SetLevelProgress(levelGenerator->GetLevelProgressForRow(distance));
+        }
+        if (SimpleMusicStepper* music = music_.get()) ReleaseMusicLayers(*music, distance, level + audioEnvOffset);
+    }
+    if (running_) runTime += World::Current().deltaTime();
+    if (scoreText && player()) scoreText->SetText(std::to_string(player()->points));
+}
+
+std::string MainScene::KillerName(const GameObject* killer, bool lifebarDepleted) {
+    if (killer) {
+        std::string name = killer->name;
+        RemoveAll(name, "(Clone)");
+        return name;
+    }
+    return lifebarDepleted ? "lifebar_depleted" : "unknown";
+}
+
+std::int64_t MainScene::BoostXp(std::span<const Boost> boosts, std::int64_t points) {
+    return static_cast<std::int64_t>(std::ceil(Boost::GetMultiplierTotal(boosts) * static_cast<float>(points)));
+}
+
+MainScene::RunFigures MainScene::FiguresOf(const Player& player) {
+    return {player.points,         player.distance(),      player.coins,
+            player.bestKillStreak, player.chestsCollected, player.characterName};
+}
+
+bool MainScene::BookRun(Save& save, const RunFigures& run, const std::string& killerName) {
+    bool hadBest = save.HasHighScores();
+    save.OnDeath(killerName);
+    GamesService& games = GamesService::Current();
+    if (games.isSignedIn()) {
+        auto report = [](bool success) {
+            if (!success) Log::Error("Error reporting score");
+        };
+        games.ReportScore(run.points, SocialIds::score(), report);
+        games.ReportScore(run.distance, SocialIds::distance(), report);
+        games.ReportScore(run.bestKillStreak, SocialIds::kill_streak(), report);
+        games.ReportScore(run.coins, SocialIds::gold_collected(), report);
+    }
+    save.SubmitHighScores(run.points, run.distance, run.coins, run.bestKillStreak);
+    if (CharacterStats* stats = save.GetCurrentCharacter()) stats->AddXp(run.points + BoostXp(xpBoosts, run.points));
+    if (levelGenerator) {
+        int reached = levelGenerator->GetLevelIndexForRow(run.distance);
+        for (int i = 1; i <= reached; ++i) save.IncrementLevelReached(i);
+    }
+    CallAfterRunEnd(player());
+    save.MarkSignificantChange();
+    return hadBest;
+}
+
+void MainScene::CallAfterRunEnd(Player* p) {
+    Save& save = Storage::instance().save();
+    for (const auto& challenge : save.challenges())
+        if (challenge->hasStarted()) challenge->AfterRunEnd(p, save);
+    if (auto daily = save.dailyChallenge(); daily && daily->hasStarted()) daily->AfterRunEnd(p, save);
+}
+
+void MainScene::OnPlayerKilled(HealthEffector* killer) {
+    Player* p = player();
+    if (!p) return;
+    if (SimpleMusicStepper* music = music_.get()) {
+        auto& tracks = music->GetAudioPlayers();
+        for (int index : loopableAudioPlayers)
+            if (index >= music->currentIndex && index < static_cast<int>(tracks.size()) && tracks[index]) {
+                tracks[index]->loopCount = -1;
+                break;
+            }
+    }
+    running_ = false;
+    figures_ = FiguresOf(*p);
+    died_ = true;
+
+    Vec3 at = p->transform().position();
+    if (deathPillar) Content::Instantiate(*deathPillar, Vec3{at.x, 0.1f, at.z}, Math::Euler({90, 0, 0}));
+    Save& save = Storage::instance().save();
+    std::int64_t bestBefore = save.GetHighScore(Save::ScoreType::Score()).amount;
+    std::string killerName = KillerName(killer ? &killer->gameObject() : nullptr, lifebar && lifebar->depleted());
+    bool hadBest = BookRun(save, figures_, killerName);
+
+    if (cameraController) cameraController->SetEnabled(false);
+    if (lifebar)
+        if (LifebarAudio* audio = lifebar->GetComponent<LifebarAudio>()) audio->OnPlayerKilled();
+    if (bestScoreText) {
+        std::int64_t best = save.GetHighScore(Save::ScoreType::Score()).amount;
+        bool beaten = hadBest && figures_.points > bestBefore;
+        bestScoreText->SetText(beaten ? "new best!" : "best " + std::to_string(best));
+    }
+
+    if (cameraAnimation) XAnimation::Play(*cameraAnimation, "camera_end", {});
+    if (deathUiSkipper) deathUiSkipper->SetActive(true);
+    skipCooldown_ = LumoTween::Delay::Make(skipCooldownTime);
+    cameraEndDelay_ = LumoTween::Delay::Make(deathUiDelay, [this] { OnDeathUiDelayElapsed(); });
+
+    Analytics::LogDeath(figures_.characterName, runTime, "none", figures_.points, figures_.distance, figures_.coins,
+                        figures_.chestsCollected, killerName, save.currency);
+}
+
+void MainScene::OnDeathUiDelayElapsed() {
+    // Until the results screen exists the death screen stands in for it: the score, the best, and the retry button.
+    ShowScore();
+    if (deathUiSkipper) deathUiSkipper->SetActive(false);
+    if (deathScreen) deathScreen->SetActive(true);
+    if (uiAnimation) uiAnimation->Play("death_ui_buttons_slide_in");
+}
+
+void MainScene::ShowScore() {
+    if (uiAnimation) {
+        uiAnimation->Play("main_scene_ui_slide_out");
+        if (skipDeathUiSlideDown) XAnimation::SetNormalizedTime(*uiAnimation, 1);
+    }
+    std::string points = std::to_string(died_ || !player() ? figures_.points : player()->points);
+    if (scoreText) scoreText->SetText(points);
+    if (deathScoreText) deathScoreText->SetText(points);
+    // The in-run counter stops here: the player is gone.
+    scoreText = nullptr;
+}
+
+void MainScene::SkipScoreAnimations() {
+    if (skipCooldown_ && skipCooldown_->isRunning()) return;
+    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound("button click", transform().position());
+    if (cameraEndDelay_ && cameraEndDelay_->isRunning()) {
+        skipDeathUiSlideDown = true;
+        cameraEndDelay_->Finish();
+        skipCooldown_ = LumoTween::Delay::Make(skipCooldownTime);
+    }
+}
+
+void MainScene::Reload() { App::ReloadScene(); }
+void MainScene::LoadCharacterSelect() { App::LoadScene(Scene::CharacterSelect); }
+void MainScene::LoadShopScene() { App::LoadScene(Scene::Shop); }
+
+void MainScene::Destroyed() {
+    Player* p = player();
+    if (p && subscribedFirstMove_) p->onMoveStart.Remove(this, &MainScene::OnPlayerFirstMove);
+    CallAfterRunEnd(p);
+    if (cameraEndDelay_) cameraEndDelay_->Stop(false);
+}

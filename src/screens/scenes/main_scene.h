@@ -1,0 +1,142 @@
+#pragma once
+// The run scene's controller, where a run begins and ends. It spawns the selected character and wires it to the run
+// (life bar, charge bar, level generator, board, camera), plays the intro camera clip or, on a retry, starts at once,
+// releases the music's layers as the player gets deeper, times the run, and at the player's death books the run into
+// the saved game (best scores, deaths, experience, levels reached, challenges) and shows the death screen, whose
+// button starts the next run. Its object carries the tag "scene controller".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/core/base_scene.h"
+#include "foundation/core/index.h"
+#include "foundation/tween/delay.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "progression/save/boost.h"
+#include "run/player/player.h"
+
+class Animation;
+class ChargeBar;
+class FollowMulti;
+class HealthEffector;
+class LevelGenerator;
+class Lifebar;
+class MainSceneCamera;
+class Save;
+class SimpleMusicStepper;
+class Text;
+
+class MainScene : public BaseScene {
+public:
+    static void Describe(Type<MainScene>& type);
+
+    /// Rows of look-ahead for the music layers.
+    static constexpr int audioEnvOffset = 8;
+    /// Default-clock time during which a second skip request after death is refused.
+    static constexpr float skipCooldownTime = 1.5f;
+
+    /// Clips "camera_start", "camera_start_tutorial", "camera_tutorial_end", "camera_end".
+    Ref<Animation> cameraAnimation;
+    Ref<ChargeBar> chargeBar;
+    /// The camera rig's follow; the player joins its targets.
+    Ref<FollowMulti> cameraFollow;
+    /// The in-run score; it gets the final score at the end and then stops counting.
+    Ref<Text> scoreText;
+    /// Clips "scene_ui_off", "main_scene_ui_slide_in", "main_scene_ui_top_slide_in", "main_scene_ui_bottom_slide_in",
+    /// "main_scene_ui_slide_out", "death_ui_buttons_slide_in".
+    Ref<Animation> uiAnimation;
+    /// Fog clips "fog_start", "fog_start_slow".
+    Ref<Animation> ambienceAnimation;
+    Ref<LevelGenerator> levelGenerator;
+    Ref<Lifebar> lifebar;
+    /// Enabled once the intro is over.
+    Ref<MainSceneCamera> cameraController;
+    /// Default-clock time between the death and the death screen.
+    float deathUiDelay = 1;
+    /// The full-screen control that skips the death sequence.
+    Ref<GameObject> deathUiSkipper;
+    /// Spawned where the player died.
+    Ref<GameObject> deathPillar;
+    /// The death screen with its final and best scores; its button reloads the run.
+    Ref<GameObject> deathScreen;
+    Ref<Text> deathScoreText;
+    Ref<Text> bestScoreText;
+    /// Spawned when the save names a character that the roster lacks (or there is no roster).
+    Ref<GameObject> fallbackCharacter;
+
+    // Run state.
+    Player* player() const { return player_.get(); }
+    /// Wires a player to the run; the scene's creation step calls it with the spawned character.
+    void SetPlayer(Player* player);
+    bool running() const { return running_; }
+    void SetRunning(bool running) { running_ = running; }
+    /// Scaled seconds from the first hop to the death.
+    float runTime = 0;
+    bool skipDeathUiSlideDown = false;
+    /// Indices of the music tracks that loop endlessly at scene start.
+    std::vector<int> loopableAudioPlayers;
+    /// The experience boosts active at scene start.
+    std::vector<Boost> xpBoosts;
+
+    /// Reloads the scene, which starts a new run.
+    void Reload();
+    void LoadCharacterSelect();
+    void LoadShopScene();
+    /// One tap skips the wait after death.
+    void SkipScoreAnimations();
+    void ShowScore();
+    void StartMusic();
+
+    // Steps of the run, public for the clips and the tests.
+    void OnPlayerKilled(HealthEffector* killer);
+    void OnPlayerFirstMove(Index2 delta);
+    void OnCollectCurrency(int amount, Vec3 position, bool buffed);
+    void OnIntroCameraComplete();
+    void OnDeathUiDelayElapsed();
+
+    /// The killer's name as the deaths are counted: the template name of its object, "lifebar_depleted" when the bar
+    /// ran dry, else "unknown".
+    static std::string KillerName(const GameObject* killer, bool lifebarDepleted);
+    /// The experience that boosts add to a run's points: the ceiling of the multipliers' sum times the points.
+    static std::int64_t BoostXp(std::span<const Boost> boosts, std::int64_t points);
+    /// What the run scene keeps of a run: the player's object goes at its death, the figures stay.
+    struct RunFigures {
+        std::int64_t points = 0;
+        std::int32_t distance = 0;
+        std::int32_t coins = 0;
+        std::int32_t bestKillStreak = 0;
+        std::int32_t chestsCollected = 0;
+        std::string characterName;
+    };
+    static RunFigures FiguresOf(const Player& player);
+    const RunFigures& figures() const { return figures_; }
+
+    /// Books a finished run into the save: deaths, best scores, experience, levels reached, challenges. Returns
+    /// whether a best score was stored before it.
+    bool BookRun(Save& save, const RunFigures& run, const std::string& killerName);
+
+    const std::shared_ptr<LumoTween::Delay>& cameraEndDelay() const { return cameraEndDelay_; }
+
+    void Created() override;
+    void Started() override;
+    void Frame() override;
+    void Destroyed() override;
+
+private:
+    bool playerDead() const;
+    void EnableCameraController();
+    void CallAfterRunEnd(Player* player);
+
+    Ref<Player> player_;
+    RunFigures figures_;
+    bool died_ = false;
+    bool running_ = false;
+    bool subscribedFirstMove_ = false;
+    Ref<SimpleMusicStepper> music_;
+    std::shared_ptr<LumoTween::Delay> cameraEndDelay_;
+    std::shared_ptr<LumoTween::Delay> skipCooldown_;
+    std::shared_ptr<LumoTween::Delay> reloadDelay_;
+};

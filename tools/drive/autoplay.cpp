@@ -1,0 +1,177 @@
+#include "autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/cell.h"
+#include "board/game_board.h"
+#include "driver.h"
+#include "platform/input/input.h"
+#include "run/health/has_health.h"
+#include "run/hud/charge_bar.h"
+#include "run/hud/lifebar.h"
+#include "run/items/inventory.h"
+#include "run/items/item.h"
+#include "run/items/item_slot.h"
+#include "run/player/player.h"
+
+namespace {
+
+/// How much a player wants to land on a cell of this kind; below zero hurts or kills.
+float Worth(const Cell* cell, bool lowOnLife) {
+    if (!cell) return 0;
+    switch (cell->type) {
+        case Cell::Type::Enemy:
+        case Cell::Type::DebuffEnemy:
+        case Cell::Type::HexerEnemy:
+        case Cell::Type::ProjectileEnemy:
+            return lowOnLife ? 4.0f : 2.0f;
+        case Cell::Type::ShieldEnemy:
+            return lowOnLife ? 2.0f : 1.0f;
+        case Cell::Type::Heal:
+            return lowOnLife ? 5.0f : 1.5f;
+        case Cell::Type::Coin:
+        case Cell::Type::Pickup:
+            return 1.0f;
+        case Cell::Type::Chest:
+            return 2.5f;
+        case Cell::Type::Trap:
+        case Cell::Type::Hole:
+            return -20.0f;
+        case Cell::Type::RhythmTrap:
+            return -8.0f;
+        case Cell::Type::StickyTrap:
+        case Cell::Type::ChaserTrap:
+            return -5.0f;
+        case Cell::Type::Slope:
+        case Cell::Type::EmptyTarget:
+            return 0;
+    }
+    return 0;
+}
+
+bool IsEnemy(const Cell* cell) {
+    if (!cell) return false;
+    switch (cell->type) {
+        case Cell::Type::Enemy:
+        case Cell::Type::ShieldEnemy:
+        case Cell::Type::DebuffEnemy:
+        case Cell::Type::HexerEnemy:
+        case Cell::Type::ProjectileEnemy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class Planner {
+public:
+    Planner(const GameBoard& board, bool lowOnLife) : board_(board), lowOnLife_(lowOnLife) {}
+
+    /// The column a hop sideways lands in: the board's edges wrap.
+    int Step(int column, int side) const {
+        int half = board_.halfWidth();
+        int next = column + side;
+        if (next > half) return -half;
+        if (next < -half) return half;
+        return next;
+    }
+
+    const Cell* At(int column, int row) const {
+        if (row < 0) return nullptr;
+        Index2 zero = board_.AsZeroIndex({column, row});
+        return board_.At(zero.x, zero.y);
+    }
+
+    /// The best worth of a path of `depth` hops from (column, row), each hop valued less than the one before.
+    float Best(int column, int row, int depth) const {
+        if (depth == 0) return 0;
+        float best = -1e9f;
+        for (int side : {-1, 1}) {
+            int next = Step(column, side);
+            float worth = Worth(At(next, row + 1), lowOnLife_) + 0.6f * Best(next, row + 1, depth - 1);
+            best = std::max(best, worth);
+        }
+        return best;
+    }
+
+    /// -1 for the left hop, +1 for the right; a tie keeps the side taken last time, which reads as a steady hand.
+    int Choose(int column, int row, int lastSide) const {
+        float left = Worth(At(Step(column, -1), row + 1), lowOnLife_) + 0.6f * Best(Step(column, -1), row + 1, 3);
+        float right = Worth(At(Step(column, 1), row + 1), lowOnLife_) + 0.6f * Best(Step(column, 1), row + 1, 3);
+        if (std::abs(left - right) < 1e-4f) return lastSide;
+        return left > right ? -1 : 1;
+    }
+
+    bool EnemyAhead(int column, int row, int rows) const {
+        for (int r = row + 1; r <= row + rows; ++r)
+            if (IsEnemy(At(column, r))) return true;
+        return false;
+    }
+
+private:
+    const GameBoard& board_;
+    bool lowOnLife_;
+};
+
+void Press(Key key) {
+    Input::QueueKey(key, true);
+    Input::QueueKey(key, false);
+}
+
+bool SlotReady(Player& player, ItemSlot* slot) {
+    return slot && slot->canBeUsed() && slot->itemPrefab() && player.CanUseItem(*slot->itemPrefab());
+}
+
+Player* LivePlayer() {
+    auto* player = dynamic_cast<Player*>(Piece::player());
+    if (!player || !player->enabled()) return nullptr;
+    if (HasHealth* health = player->hasHealth(); health && health->killed) return nullptr;
+    return player;
+}
+
+}  // namespace
+
+AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
+    AutoplayResult result;
+    if (hopsPerSecond <= 0) return result;
+    const double interval = 1.0 / hopsPerSecond;
+    const double frame = driver.frameSeconds();
+    double untilHop = 0;
+    int lastSide = 1;
+    bool everPlayed = false;
+    while (result.seconds < seconds) {
+        Player* player = LivePlayer();
+        GameBoard* board = Piece::board();
+        if (!player) {
+            if (everPlayed) {
+                result.died = true;
+                break;
+            }
+        } else {
+            everPlayed = true;
+            result.distance = player->distance();
+            result.points = player->points;
+            untilHop -= frame;
+            if (untilHop <= 0 && board) {
+                untilHop += interval;
+                Lifebar* lifebar = player->lifebar();
+                Planner planner(*board, lifebar && lifebar->progress() < 0.45f);
+                Index2 at = player->moveEnd();
+                Inventory* inventory = player->inventory.get();
+                if (inventory && SlotReady(*player, inventory->specialSlot()) && planner.EnemyAhead(at.x, at.y, 3)) {
+                    Press(Key::R);
+                } else if (inventory && SlotReady(*player, inventory->weaponSlot()) &&
+                           planner.EnemyAhead(at.x, at.y, 4) && !IsEnemy(planner.At(at.x, at.y + 1))) {
+                    Press(Key::Space);
+                } else {
+                    lastSide = planner.Choose(at.x, at.y, lastSide);
+                    Press(lastSide < 0 ? Key::F : Key::J);
+                }
+            }
+        }
+        driver.Frames(1);
+        result.seconds += frame;
+    }
+    return result;
+}
