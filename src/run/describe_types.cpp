@@ -2,11 +2,34 @@
 
 #include "platform/scene/type.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/shield_enemy.h"
 #include "run/health/killable.h"
+#include "run/input/generic_input.h"
+#include "run/input/joystick_position.h"
+#include "run/input/player_controller.h"
+#include "run/input/player_controller_ai.h"
+#include "run/input/player_controller_keys.h"
+#include "run/input/player_controller_swipe.h"
+#include "run/input/player_controller_tap.h"
+#include "run/input/swipe_gesture.h"
+#include "run/input/tutorial.h"
 #include "run/player/player.h"
 
 void Run::DescribeTypes() {
     TypeOf<Player>();
     TypeOf<Killable>();
     TypeOf<Enemy>();
+
+    // input/ and enemies/
+    TypeOf<GenericInput>();
+    TypeOf<SwipeGesture>();
+    TypeOf<JoystickPosition>();
+    TypeOf<PlayerController>();
+    TypeOf<PlayerControllerTap>();
+    TypeOf<PlayerControllerSwipe>();
+    TypeOf<PlayerControllerKeys>();
+    TypeOf<PlayerControllerGamepad>();
+    TypeOf<PlayerControllerAI>();
+    TypeOf<Tutorial>();
+    TypeOf<ShieldEnemy>();
 }
