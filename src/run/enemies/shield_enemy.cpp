@@ -45,6 +45,5 @@ void ShieldEnemy::OnHealthEffected(HealthEffector* effector, int amount) {
     // The broken shield lets the player through.
     if (health && health->health() <= 1)
         if (MoveEffectorPiece* effectorPiece = moveEffector.get()) ::Destroy(*effectorPiece);
-    if (SoundEffects* sounds = SoundEffects::instance())
-        sounds->PlaySound(shieldHitSound, transform().position());
+    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(shieldHitSound, transform().position());
 }

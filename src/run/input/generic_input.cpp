@@ -93,8 +93,12 @@ void GenericInput::Frame() {
                 }
                 break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: End(current); break;
-            case TouchPhase::Began: Begin(current); break;
+            case TouchPhase::Canceled:
+                End(current);
+                break;
+            case TouchPhase::Began:
+                Begin(current);
+                break;
         }
     }
 }

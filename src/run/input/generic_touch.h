@@ -16,7 +16,8 @@ struct GenericTouch {
     Vec2 position{0};
 
     GenericTouch() = default;
-    GenericTouch(int fingerId, TouchPhase phase, Vec2 position) : fingerId(fingerId), phase(phase), position(position) {}
+    GenericTouch(int fingerId, TouchPhase phase, Vec2 position)
+        : fingerId(fingerId), phase(phase), position(position) {}
     explicit GenericTouch(const Touch& touch) : GenericTouch(touch.fingerId, touch.phase, touch.position) {}
 
     void SetValues(int id, TouchPhase p, Vec2 at) {

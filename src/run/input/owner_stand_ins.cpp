@@ -45,7 +45,9 @@
 
 [[gnu::weak]] void Item::Describe(::Type<Item>& type) { type.Base<Component>().Field("type", &Item::type); }
 
-[[gnu::weak]] void ItemSlot::Describe(Type<ItemSlot>& type) { type.Base<Component>().Field("cooldown", &ItemSlot::cooldown); }
+[[gnu::weak]] void ItemSlot::Describe(Type<ItemSlot>& type) {
+    type.Base<Component>().Field("cooldown", &ItemSlot::cooldown);
+}
 
 [[gnu::weak]] void ItemSlot::SetItemPrefab(Item* prefab) {
     itemPrefab_ = prefab;
@@ -53,3 +55,5 @@
 }
 
 [[gnu::weak]] void Inventory::Describe(Type<Inventory>& type) { type.Base<Component>(); }
+
+[[gnu::weak]] void HealthEffector::Describe(Type<HealthEffector>& type) { type.Base<Component>(); }

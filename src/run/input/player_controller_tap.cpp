@@ -40,8 +40,8 @@ void PlayerControllerTap::AddPointerDownTrigger(EventTrigger* trigger, Handler c
 }
 
 void PlayerControllerTap::ClearTriggers() {
-    for (EventTrigger* trigger : {leftScreenTrigger.get(), rightScreenTrigger.get(), weaponTrigger.get(),
-                                  specialTrigger.get()})
+    for (EventTrigger* trigger :
+         {leftScreenTrigger.get(), rightScreenTrigger.get(), weaponTrigger.get(), specialTrigger.get()})
         if (trigger) trigger->triggered.RemoveAll(this);
 }
 

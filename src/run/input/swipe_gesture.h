@@ -59,7 +59,8 @@ template <>
 struct EnumNames<SwipeGesture::Direction> {
     using D = SwipeGesture::Direction;
     static constexpr std::pair<std::string_view, D> list[] = {
-        {"Left", D::Left},   {"Right", D::Right},           {"Up", D::Up},        {"Down", D::Down},
-        {"Any", D::Any}, {"Horizontal", D::Horizontal}, {"Vertical", D::Vertical}};
+        {"Left", D::Left},        {"Right", D::Right}, {"Up", D::Up},
+        {"Down", D::Down},        {"Any", D::Any},     {"Horizontal", D::Horizontal},
+        {"Vertical", D::Vertical}};
     static constexpr std::span<const std::pair<std::string_view, D>> values{list};
 };

@@ -86,7 +86,8 @@ void Tutorial::Move(Index2 moveDelta) {
             Next();
             onHopsComplete.Raise();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -28,10 +28,8 @@ TEST_F(Controllers, KeysHopWithFAndJAndUseTheSlotsWithSpaceAndR) {
         Key key;
         std::vector<Index2> moves;
         const Item* asked;
-    } cases[] = {{Key::F, {kLeft}, nullptr},
-                 {Key::J, {kRight}, nullptr},
-                 {Key::Space, {}, weapon},
-                 {Key::R, {}, special}};
+    } cases[] = {
+        {Key::F, {kLeft}, nullptr}, {Key::J, {kRight}, nullptr}, {Key::Space, {}, weapon}, {Key::R, {}, special}};
     for (const Case& c : cases) {
         target->moves.clear();
         target->asked.clear();
