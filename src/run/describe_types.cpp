@@ -1,7 +1,9 @@
 #include "run/describe_types.h"
 
 #include "platform/scene/type.h"
+#include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/hexer_lightning.h"
 #include "run/enemies/shield_enemy.h"
 #include "run/health/killable.h"
 #include "run/input/generic_input.h"
@@ -32,4 +34,6 @@ void Run::DescribeTypes() {
     TypeOf<PlayerControllerAI>();
     TypeOf<Tutorial>();
     TypeOf<ShieldEnemy>();
+    TypeOf<CasterEnemy>();
+    TypeOf<HexerLightning>();
 }
