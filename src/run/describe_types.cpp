@@ -5,6 +5,7 @@
 #include "run/enemies/enemy.h"
 #include "run/enemies/hexer_lightning.h"
 #include "run/enemies/shield_enemy.h"
+#include "run/enemies/thrower_enemy.h"
 #include "run/health/killable.h"
 #include "run/input/generic_input.h"
 #include "run/input/joystick_position.h"
@@ -36,4 +37,5 @@ void Run::DescribeTypes() {
     TypeOf<ShieldEnemy>();
     TypeOf<CasterEnemy>();
     TypeOf<HexerLightning>();
+    TypeOf<ThrowerEnemy>();
 }

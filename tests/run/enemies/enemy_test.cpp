@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+
+#include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/hexer_lightning.h"
 #include "run/enemies/shield_enemy.h"
+#include "run/enemies/thrower_enemy.h"
 #include "run/health/health_effector.h"
 #include "run/run_kit.h"
 
@@ -217,6 +225,129 @@ TEST_F(Enemies, AKillKnocksBackTurnsOffAndIsAnnouncedOnce) {
     clock.Step(1);
     EXPECT_NEAR(glm::distance(enemy.transform().position(), start + Vec3(0, 0, 2)), 0, 1e-4f)
         << "knocked back along the ground";
+}
+
+}  // namespace
+
+namespace {
+
+class Throwers : public Enemies {
+protected:
+    ThrowerEnemy& Thrower(Index2 cell, int visionRange) {
+        GameObject& object = GameObject::Create("thrower");
+        object.SetActive(false);
+        object.transform().SetPosition(board->GetCellPosition(cell, false));
+        object.AddComponent<HasHealth>();
+        ThrowerEnemy& thrower = object.AddComponent<ThrowerEnemy>();
+        thrower.index = cell;
+        thrower.visionRange = visionRange;
+        thrower.attackCap = 5;
+        object.SetActive(true);
+        return thrower;
+    }
+    void Hop(Index2 from, Index2 delta) {
+        PutPlayer(from);
+        player->onMoveStart.Raise(delta);
+    }
+};
+
+TEST_F(Throwers, AThrowGoesAtAHopEndingInTheColumnWithinRange) {
+    struct Case {
+        int visionRange;
+        Index2 from;
+        bool thrown;
+    } cases[] = {
+        {4, {-1, 7}, true},   // lands two rows in front
+        {4, {-1, 8}, false},  // one row in front is too near
+        {4, {-1, 5}, true},   // four rows: the edge of sight
+        {4, {-1, 4}, false},  // five rows: out of sight
+        {1, {-1, 7}, false},  // below two rows of sight it never throws
+    };
+    for (const Case& c : cases) {
+        ThrowerEnemy& thrower = Thrower({0, 10}, c.visionRange);
+        Frame();
+        Hop(c.from, {1, 1});
+        EXPECT_EQ(thrower.attacks(), c.thrown ? 1 : 0) << "vision " << c.visionRange << ", from row " << c.from.y;
+        Destroy(thrower.gameObject());
+        Frame();
+    }
+}
+
+TEST_F(Throwers, TwoThrowersInAColumnNeverAimAtOneCell) {
+    ThrowerEnemy& near = Thrower({0, 10}, 4);
+    ThrowerEnemy& far = Thrower({0, 11}, 4);
+    Frame();
+    Hop({-1, 7}, {1, 1});
+    EXPECT_EQ(near.attacks() + far.attacks(), 1) << "the cell is taken by the first";
+    EXPECT_EQ(ThrowerEnemy::thrownCells(), std::vector<Index2>{Index2(0, 8)});
+
+    PutPlayer({0, 8});
+    player->onMoveEnd.Raise();
+    EXPECT_EQ(near.attacks() + far.attacks(), 1) << "landing on the aimed cell brings no second throw";
+
+    const int before = near.attacks();
+    Destroy(far.gameObject());
+    Frame();
+    EXPECT_TRUE(ThrowerEnemy::thrownCells().empty()) << "a thrower gone frees every cell";
+    player->onMoveEnd.Raise();
+    EXPECT_EQ(near.attacks(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Casters : public Enemies {};
+
+TEST_F(Casters, TheFirstCastWaitsOneToThreeUnitsAfterTheCasterSeesThePlayer) {
+    GameObject& object = GameObject::Create("hexer");
+    object.SetActive(false);
+    object.transform().SetPosition(board->GetCellPosition({0, 10}, false));
+    object.AddComponent<HasHealth>();
+    CasterEnemy& caster = object.AddComponent<CasterEnemy>();
+    caster.index = {0, 10};
+    caster.visionRange = 3;
+    object.SetActive(true);
+    PutPlayer({0, 3});
+    Frame();
+    EXPECT_FALSE(caster.attackPending()) << "nothing out of sight";
+
+    PutPlayer({0, 7});
+    Frame();
+    EXPECT_TRUE(caster.attackPending());
+    clock.Step(0.99f);
+    EXPECT_EQ(caster.attacks(), 0);
+    clock.Step(2.02f);
+    EXPECT_EQ(caster.attacks(), 1);
+    EXPECT_EQ(caster.state(), Enemy::State::Attack);
+
+    caster.TurnOff();
+    EXPECT_FALSE(caster.attackPending()) << "a turned-off caster waits for nothing";
+}
+
+TEST_F(Casters, ABoltEmitsAParticleEveryTenthOfAUnitAndCoversItsLengthWithItsTrigger) {
+    struct Case {
+        float distance;
+        int particles;
+    } cases[] = {{1, 10}, {0.95f, 10}, {0, 0}};
+    for (const Case& c : cases) {
+        GameObject& object = GameObject::Create("bolt");
+        HexerLightning& bolt = object.AddComponent<HexerLightning>();
+        bolt.particles = &object.AddComponent<ParticleSystem>();
+        bolt.collider = &object.AddComponent<BoxCollider>();
+        bolt.collider->size = {0.5f, 0.5f, 1};
+        bolt.noiseCurve = Curve::Constant(0.2f);
+        bolt.Cast(c.distance);
+        EXPECT_EQ(bolt.particles->particleCount(), c.particles) << c.distance;
+        EXPECT_FLOAT_EQ(bolt.collider->size.z, c.distance);
+        EXPECT_FLOAT_EQ(bolt.collider->center.z, -c.distance / 2);
+        EXPECT_FLOAT_EQ(bolt.collider->size.x, 0.5f) << "width and height are kept";
+        for (int i = 0; i < c.particles; ++i) {
+            const Vec3 p = bolt.ParticlePosition(i, c.particles, c.distance, 0.25f, 3);
+            EXPECT_FLOAT_EQ(p.z, -0.1f * i);
+            EXPECT_NEAR(std::remainder(p.x, 0.1f), 0, 1e-5f) << "snapped to the voxel grid";
+        }
+    }
 }
 
 }  // namespace
