@@ -135,7 +135,7 @@ void Enemy::Frame() {
         WhilePlayerInVisionRange();
         TurnTowards(*player, World::Current().deltaTime());
     }
-    // Two rows past, not one: the player may still turn back onto a cell beside it. A dead enemy is disabled, so it
+    // Escaped once the player stands two rows past it, not one. A dead enemy is disabled, so it
     // never gets here.
     if (enabled() && !escaped_ && player->calculatedIndex().y >= index.y + 2) {
         escaped_ = true;
