@@ -3,7 +3,11 @@
 #include "platform/scene/type.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/hexer_lightning.h"
+#include "run/enemies/shield_enemy.h"
+#include "run/enemies/thrower_enemy.h"
 #include "run/health/has_health.h"
 #include "run/health/has_health_piece.h"
 #include "run/health/health_effector.h"
@@ -12,6 +16,15 @@
 #include "run/hud/combo_tracker.h"
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
+#include "run/input/generic_input.h"
+#include "run/input/joystick_position.h"
+#include "run/input/player_controller.h"
+#include "run/input/player_controller_ai.h"
+#include "run/input/player_controller_keys.h"
+#include "run/input/player_controller_swipe.h"
+#include "run/input/player_controller_tap.h"
+#include "run/input/swipe_gesture.h"
+#include "run/input/tutorial.h"
 #include "run/pieces/bats.h"
 #include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
@@ -74,4 +87,20 @@ void Run::DescribeTypes() {
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
     TypeOf<BoardKills>();
+
+    // input/ and enemies/
+    TypeOf<GenericInput>();
+    TypeOf<SwipeGesture>();
+    TypeOf<JoystickPosition>();
+    TypeOf<PlayerController>();
+    TypeOf<PlayerControllerTap>();
+    TypeOf<PlayerControllerSwipe>();
+    TypeOf<PlayerControllerKeys>();
+    TypeOf<PlayerControllerGamepad>();
+    TypeOf<PlayerControllerAI>();
+    TypeOf<Tutorial>();
+    TypeOf<ShieldEnemy>();
+    TypeOf<CasterEnemy>();
+    TypeOf<HexerLightning>();
+    TypeOf<ThrowerEnemy>();
 }
