@@ -74,7 +74,7 @@ void Run::DescribeTypes() {
     TypeOf<Coin>();
     TypeOf<HealthPickup>();
     TypeOf<LifebarRateResetter>();
-    TypeOf<Key>();
+    TypeOf<KeyPickup>();
     TypeOf<CastleEntrance>();
     TypeOf<CastleExit>();
     TypeOf<CemeteryEntrance>();
