@@ -1,5 +1,15 @@
 #include "screens/scenes/describe_types.h"
 
 #include "platform/scene/type.h"
+#include "screens/scenes/hud/points_emitter.h"
+#include "screens/scenes/hud/points_text.h"
+#include "screens/scenes/hud/score_view.h"
 
-void Scenes::DescribeTypes() {}
+void Scenes::DescribeTypes() {
+    // hud: the run's counters and floating numbers
+    TypeOf<PointsText>();
+    TypeOf<PointsEmitter>();
+    TypeOf<CoinTextEmitter>();
+    TypeOf<KeyTextEmitter>();
+    TypeOf<ScoreView>();
+}
