@@ -71,6 +71,8 @@ void PlayerView::Describe(Type<PlayerView>& type) {
         .Property("state", [](const PlayerView& v) { return v.state; })
         .Property("deathMoveDistance", [](const PlayerView& v) { return v.deathMoveDistance; })
         .Action("FinishFlip", &PlayerView::FinishFlip)
+        .Action("FlipRight", &PlayerView::FlipRight)
+        .Action("Die", &PlayerView::Die)
         .Action("MarkForAttack", &PlayerView::MarkForAttack)
         .Action("SetVisible", &PlayerView::SetVisible)
         .Action("SetStandIndex", &PlayerView::SetStandIndex);

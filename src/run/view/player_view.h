@@ -114,6 +114,10 @@ public:
 
     /// The death sequence; the handler of the player's kill event.
     void OnPlayerKilled(HealthEffector* killer);
+    /// The death sequence without a killer, for scripts and content.
+    void Die() { OnPlayerKilled(nullptr); }
+    /// A hop to the right, for scripts and content.
+    void FlipRight() { Flip({1, 1}); }
 
     void Created() override;
     void Frame() override;

@@ -13,7 +13,8 @@ void PointsEmitter::Describe(Type<PointsEmitter>& type) {
         .Field("minScale", &PointsEmitter::minScale)
         .Field("maxScale", &PointsEmitter::maxScale)
         .Field("critScale", &PointsEmitter::critScale)
-        .Field("pointsCanvas", &PointsEmitter::pointsCanvas);
+        .Field("pointsCanvas", &PointsEmitter::pointsCanvas)
+        .Action("Show", &PointsEmitter::Show);
 }
 
 Player* PointsEmitter::player() const { return player_.get(); }
@@ -24,19 +25,25 @@ void PointsEmitter::SetPlayer(Player* player) {
     if (player) player->onCollectPoints.Add(this, &PointsEmitter::Emit);
 }
 
-void PointsEmitter::Emit(int points, Vec3 position, Vec3 direction, bool crit) {
+float PointsEmitter::level() const {
     Player* bound = player_.get();
-    Launch(points, position, direction, crit, bound ? ComboLevel(*bound) : 0);
+    return bound ? ComboLevel(*bound) : 0;
 }
 
-PointsText& PointsEmitter::Launch(int amount, Vec3 position, Vec3 direction, bool crit, float level) {
+void PointsEmitter::Emit(int points, Vec3 position, Vec3 direction, bool crit) {
+    Launch(points, position, direction, crit, level());
+}
+
+void PointsEmitter::Show(int points) { Launch(points, transform().position(), {0, 1, 0}, false, level()); }
+
+PointsText& PointsEmitter::Launch(int amount, Vec3 position, Vec3 direction, bool crit, float fraction) {
     Ref<PointsText> number = Take(false, true);
     number->transform().SetParent(pointsCanvas ? &pointsCanvas->transform() : nullptr, false);
     number->transform().SetPosition(position);
     if (Text* label = number->text.get()) {
-        float scale = (minScale + (maxScale - minScale) * level) * (crit ? critScale : 1);
+        float scale = (minScale + (maxScale - minScale) * fraction) * (crit ? critScale : 1);
         label->transform().SetLocalScale(Vec3(scale));
-        label->color = crit ? colorCrit : Color::Lerp(colorMin, colorMax, level);
+        label->color = crit ? colorCrit : Color::Lerp(colorMin, colorMax, fraction);
     }
     Ref<PointsEmitter> self = this;
     number->Play(amount, direction)->OnComplete.Add(nullptr, [self, number] {
@@ -65,7 +72,7 @@ void CoinTextEmitter::Unsubscribe() {
     if (Player* old = player_.get()) old->onCollectCurrecy.Remove(this, &CoinTextEmitter::Emit);
 }
 
-void CoinTextEmitter::Emit(int amount, Vec3 position, bool crit) { Launch(amount, position, {0, 1, 0}, crit, 1); }
+void CoinTextEmitter::Emit(int amount, Vec3 position, bool crit) { Launch(amount, position, {0, 1, 0}, crit, level()); }
 
 void CoinTextEmitter::Destroyed() { Unsubscribe(); }
 

@@ -30,12 +30,16 @@ public:
     virtual void SetPlayer(Player* player);
 
     void Emit(int points, Vec3 position, Vec3 direction, bool crit);
+    /// Raises a number from the emitter's own position, straight up, for scripts and content.
+    void Show(int points);
 
     void Destroyed() override;
 
 protected:
-    /// Takes a number, places it and plays it; `level` is the combo fraction that sets size and colour.
-    PointsText& Launch(int amount, Vec3 position, Vec3 direction, bool crit, float level);
+    /// The fraction, 0..1, that sets the size and colour of a number: the player's combo.
+    virtual float level() const;
+    /// Takes a number, places it and plays it; `fraction` is the combo level that sets size and colour.
+    PointsText& Launch(int amount, Vec3 position, Vec3 direction, bool crit, float fraction);
 
     Ref<Player> player_;
 };
@@ -51,6 +55,8 @@ public:
     void Destroyed() override;
 
 protected:
+    /// Gold and keys always show at full size and colour.
+    float level() const override { return 1; }
     virtual void Unsubscribe();
 };
 
