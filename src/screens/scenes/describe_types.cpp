@@ -1,6 +1,7 @@
 #include "screens/scenes/describe_types.h"
 
 #include "platform/scene/type.h"
+#include "screens/scenes/hud/currency_view.h"
 #include "screens/scenes/hud/points_emitter.h"
 #include "screens/scenes/hud/points_text.h"
 #include "screens/scenes/hud/score_view.h"
@@ -12,4 +13,5 @@ void Scenes::DescribeTypes() {
     TypeOf<CoinTextEmitter>();
     TypeOf<KeyTextEmitter>();
     TypeOf<ScoreView>();
+    TypeOf<CurrencyView>();
 }
