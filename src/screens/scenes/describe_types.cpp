@@ -5,6 +5,7 @@
 #include "screens/scenes/hud/points_emitter.h"
 #include "screens/scenes/hud/points_text.h"
 #include "screens/scenes/hud/score_view.h"
+#include "screens/scenes/hud/scoreboard.h"
 
 void Scenes::DescribeTypes() {
     // hud: the run's counters and floating numbers
@@ -14,4 +15,6 @@ void Scenes::DescribeTypes() {
     TypeOf<KeyTextEmitter>();
     TypeOf<ScoreView>();
     TypeOf<CurrencyView>();
+    TypeOf<Scoreboard>();
+    TypeOf<WideScreenUiTop>();
 }
