@@ -130,7 +130,7 @@ TEST_F(ViewWorld, AFlipShowsTheNextHopModelForOneHopAndLandsInTheNewOrientation)
 TEST_F(ViewWorld, TheFlipIsPacedByTheHopDurationAlsoWhenItChangesMidHop) {
     GameObject& rig = GameObject::Create("rig");
     Animator& animator = rig.AddComponent<Animator>();
-    for (const char* name : {"instant", "flipped"})
+    for (const char* name : {"instant", "flipped", "left"})
         animator.controller.parameters.push_back({name, AnimatorParameterType::Bool, 0});
     view->animator = &animator;
 
@@ -151,6 +151,9 @@ TEST_F(ViewWorld, TheFlipIsPacedByTheHopDurationAlsoWhenItChangesMidHop) {
     clock.Step(0.2f);
     EXPECT_EQ(Shown(), "handstand 0");
     EXPECT_TRUE(animator.GetBool("instant"));
+    EXPECT_FALSE(animator.GetBool("left"));
+    view->Flip({-1, 1});
+    EXPECT_TRUE(animator.GetBool("left"));  // the cartwheel turns towards the hop's side
 }
 
 TEST_F(ViewWorld, ASecondHopLandsTheFirstAtOnce) {

@@ -72,6 +72,7 @@ void PlayerView::Describe(Type<PlayerView>& type) {
         .Property("deathMoveDistance", [](const PlayerView& v) { return v.deathMoveDistance; })
         .Action("FinishFlip", &PlayerView::FinishFlip)
         .Action("FlipRight", &PlayerView::FlipRight)
+        .Action("FlipLeft", &PlayerView::FlipLeft)
         .Action("Die", &PlayerView::Die)
         .Action("MarkForAttack", &PlayerView::MarkForAttack)
         .Action("SetVisible", &PlayerView::SetVisible)
@@ -139,6 +140,8 @@ void PlayerView::Flip(Index2 delta) {
         if (Animator* flip = animator.get()) {
             flip->SetBool("instant", false);
             flip->SetBool("flipped", flipped_);
+            // A controller may turn the figure with the hop's side: "left" is set when it has one.
+            if (flip->HasParameter("left")) flip->SetBool("left", delta.x < 0);
         }
         Show(currentStandModel, false);
         Show(At(jumpModels, jumpModelIndex), false);

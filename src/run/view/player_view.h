@@ -116,8 +116,9 @@ public:
     void OnPlayerKilled(HealthEffector* killer);
     /// The death sequence without a killer, for scripts and content.
     void Die() { OnPlayerKilled(nullptr); }
-    /// A hop to the right, for scripts and content.
+    /// Hops to either side, for scripts and content.
     void FlipRight() { Flip({1, 1}); }
+    void FlipLeft() { Flip({-1, 1}); }
 
     void Created() override;
     void Frame() override;
