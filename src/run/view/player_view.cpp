@@ -16,7 +16,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
-#include "run/buffs/buff.h"
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
 #include "run/player/player.h"
@@ -166,9 +165,9 @@ void PlayerView::FinishFlip() {
 
 void PlayerView::Land() {
     if (!player) return;
-    State landing = state == State::Standing ? State::Standing : state;
-    double since = Time::time() - lastAttackTime_;
-    if (since < DefaultSeconds(ATTACK_MEMORY)) landing = State::Attacking;
+    // A recent attack shows as one even when nothing marked it.
+    State landing = state;
+    if (Time::time() - lastAttackTime_ < DefaultSeconds(ATTACK_MEMORY)) landing = State::Attacking;
     SetState(landing, flipped_, -1);
     state = State::Standing;
 }
@@ -192,16 +191,9 @@ void PlayerView::SetState(State next, bool flip, int modelIndex) {
         set = &handstandModels;
         index = &handstandModelIndex;
     } else if (next == State::Special && specialModel) {
-        if (Player* bound = player.get()) {
-            bool hopping = bound->move() && bound->move()->isRunning();
-            // Facing up the board, as the special's pose is drawn; hexed characters keep their facing.
-            static const TypeInfo* hex = TypeInfo::Find("HexDebuff");
-            bool hexed = false;
-            if (hex)
-                for (const Ref<Buff>& buff : bound->buffs)
-                    if (Buff* b = buff.get(); b && &b->type() == hex) hexed = true;
-            if (!hopping && !hexed) bound->transform().SetRotation(Math::LookRotation({0, 0, 1}));
-        }
+        // Facing up the board, as the special's pose is drawn, unless a hop is turning him.
+        if (Player* bound = player.get(); bound && !(bound->move() && bound->move()->isRunning()))
+            bound->transform().SetRotation(Math::LookRotation({0, 0, 1}));
         currentStandModel = specialModel;
     } else if (next != State::Standing) {
         set = &standAttackModels;
@@ -224,7 +216,7 @@ std::shared_ptr<Texture> PlayerView::skin() const {
     GameObject* first = At(standModels, 0).get();
     MeshRenderer* renderer = first ? first->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) return nullptr;
-    const std::shared_ptr<Material>& material = renderer->sharedMaterial();
+    const Material* material = renderer->materialFor(0);
     return material ? material->mainTexture : nullptr;
 }
 
