@@ -63,6 +63,7 @@ TEST_F(TrailWorld, TheOpacityFollowsTheComboExponentially) {
 
 TEST_F(TrailWorld, ATeleportLetsTheTrailGoAndStartsTheNextAtItsOpacity) {
     PlayerTrail* first = generator->currentTrail.get();
+    Ref<PlayerTrail> firstRef = first;
     first->comboAmountLerp = 0.7f;
     player->beforeTeleport.Raise();
     PlayerTrail* next = generator->currentTrail.get();
@@ -73,7 +74,7 @@ TEST_F(TrailWorld, ATeleportLetsTheTrailGoAndStartsTheNextAtItsOpacity) {
     EXPECT_EQ(first->transform().parent(), nullptr);  // stays where it was drawn
     world.Frame(1 / 60.0f);
     world.Frame(1 / 60.0f);
-    EXPECT_FALSE(Ref<PlayerTrail>(first)) << "a trail let go with no ribbon points removes itself";
+    EXPECT_FALSE(firstRef) << "a trail let go with no ribbon points removes itself";
     EXPECT_TRUE(generator->currentTrail);
 }
 
