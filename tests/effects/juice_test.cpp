@@ -54,7 +54,7 @@ TEST_F(JuiceWorld, APlayersKillShakesSlowsAndKicksTheCameraBack) {
     EXPECT_FLOAT_EQ(shaker->randomMotion, 0.25f);
     EXPECT_NEAR(kickback->amount.z, -0.5f, 1e-6f);  // against the player's facing
     clock.Step(0.125f);
-    EXPECT_NEAR(shaker->randomMotion, 0.125f, 1e-5f);  // linearly down over 0.25
+    EXPECT_NEAR(shaker->randomMotion, 0.125f, 1e-5f);    // linearly down over 0.25
     EXPECT_NEAR(TimeScale::dilation(), 0.5625f, 1e-5f);  // from 0.5 back up to 1 over 1
     clock.Step(0.125f);
     EXPECT_FLOAT_EQ(shaker->randomMotion, 0);
