@@ -39,6 +39,9 @@
 #include "run/player/fast_foward.h"
 #include "run/player/player.h"
 #include "run/player/restrict_player_to_x.h"
+#include "run/view/death_blood.h"
+#include "run/view/player_trail.h"
+#include "run/view/player_view.h"
 
 void Run::DescribeTypes() {
     TypeOf<Enemy>();
@@ -103,4 +106,10 @@ void Run::DescribeTypes() {
     TypeOf<CasterEnemy>();
     TypeOf<HexerLightning>();
     TypeOf<ThrowerEnemy>();
+
+    // view: the character's looks, its trail and the run's blood
+    TypeOf<PlayerView>();
+    TypeOf<PlayerTrail>();
+    TypeOf<PlayerTrailGenerator>();
+    TypeOf<DeathBlood>();
 }
