@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 
+#include "platform/physics/layers.h"
+
 #include <stdexcept>
 
 #include "app/progression_hooks.h"
@@ -41,6 +43,23 @@
 
 namespace GameSetup {
 
+namespace {
+
+/// The collision layers that content and code name. Scenery is on "environment", which the player's contact sphere
+/// passes through; everything else touches everything.
+void DefineLayers() {
+    static constexpr std::pair<int, std::string_view> kLayers[] = {{5, "UI"},           {8, "player"},
+                                                                   {9, "interactable"}, {10, "enemy"},
+                                                                   {11, "weapon"},      {12, "collector weapon"},
+                                                                   {13, "portrait"},    {14, "target projectile"},
+                                                                   {15, "environment"}};
+    Layers::Reset();
+    for (auto [index, name] : kLayers) Layers::Define(index, name);
+    Layers::SetCollides(Layers::NameToLayer("player"), Layers::NameToLayer("environment"), false);
+}
+
+}  // namespace
+
 const std::vector<std::string>& BuildList() {
     // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
     // the run.
@@ -49,6 +68,7 @@ const std::vector<std::string>& BuildList() {
 }
 
 void DescribeTypes() {
+    DefineLayers();
     Foundation::DescribeTypes();
     TypeOf<GameObject>();
     TypeOf<Component>();

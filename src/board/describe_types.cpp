@@ -16,6 +16,7 @@
 #include "board/view/game_board_view.h"
 
 #include "board/voxel/particles/voxel_colors.h"
+#include "board/voxel/particles/voxel_model_burst.h"
 #include "board/voxel/particles/voxel_particles.h"
 #include "board/voxel/voxel_chunk.h"
 #include "board/voxel/voxel_chunk_manager.h"
@@ -29,6 +30,7 @@
 #include "platform/scene/type.h"
 
 void Board::DescribeTypes() {
+    TypeOf<VoxelModelBurst>();  // a baked figure's burst, for the heroes' and enemies' deaths
     TypeOf<BatchedMesh>();
     TypeOf<MeshBatcher>();
     TypeOf<MeshBatcherManager>();

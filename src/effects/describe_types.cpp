@@ -10,6 +10,8 @@
 #include "effects/day_cycle.h"
 #include "effects/flicker_light.h"
 #include "effects/gradient_plane.h"
+#include "effects/juice.h"
+#include "effects/kickback.h"
 #include "effects/lightning.h"
 #include "effects/limit_rotation.h"
 #include "effects/line_renderer_multi.h"
@@ -23,6 +25,7 @@
 #include "effects/particle_line_renderer.h"
 #include "effects/particle_stop_motion.h"
 #include "effects/random_placement.h"
+#include "effects/shaker.h"
 #include "effects/simple_ccd.h"
 #include "effects/transform_flipper.h"
 #include "effects/transform_pulser.h"
@@ -66,4 +69,7 @@ void Effects::DescribeTypes() {
     TypeOf<SimpleCCD>();
     TypeOf<BlobShadow>();
     TypeOf<BlobShadowRenderer>();
+    TypeOf<Shaker>();
+    TypeOf<Kickback>();
+    TypeOf<Juice>();
 }

@@ -6,7 +6,11 @@
 #include "run/buffs/buffs_view.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
+#include "run/enemies/hexer_lightning.h"
+#include "run/enemies/shield_enemy.h"
+#include "run/enemies/thrower_enemy.h"
 #include "run/health/has_health.h"
 #include "run/health/has_health_piece.h"
 #include "run/health/health_effector.h"
@@ -15,6 +19,15 @@
 #include "run/hud/combo_tracker.h"
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
+#include "run/input/generic_input.h"
+#include "run/input/joystick_position.h"
+#include "run/input/player_controller.h"
+#include "run/input/player_controller_ai.h"
+#include "run/input/player_controller_keys.h"
+#include "run/input/player_controller_swipe.h"
+#include "run/input/player_controller_tap.h"
+#include "run/input/swipe_gesture.h"
+#include "run/input/tutorial.h"
 #include "run/items/character_skill_tree.h"
 #include "run/items/duration_item.h"
 #include "run/items/homing_missiles_item.h"
@@ -45,6 +58,9 @@
 #include "run/player/restrict_player_to_x.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
+#include "run/view/death_blood.h"
+#include "run/view/player_trail.h"
+#include "run/view/player_view.h"
 
 void Run::DescribeTypes() {
     TypeOf<Enemy>();
@@ -102,7 +118,7 @@ void Run::DescribeTypes() {
     TypeOf<Coin>();
     TypeOf<HealthPickup>();
     TypeOf<LifebarRateResetter>();
-    TypeOf<Key>();
+    TypeOf<KeyPickup>();
     TypeOf<CastleEntrance>();
     TypeOf<CastleExit>();
     TypeOf<CemeteryEntrance>();
@@ -115,4 +131,26 @@ void Run::DescribeTypes() {
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
     TypeOf<BoardKills>();
+
+    // input/ and enemies/
+    TypeOf<GenericInput>();
+    TypeOf<SwipeGesture>();
+    TypeOf<JoystickPosition>();
+    TypeOf<PlayerController>();
+    TypeOf<PlayerControllerTap>();
+    TypeOf<PlayerControllerSwipe>();
+    TypeOf<PlayerControllerKeys>();
+    TypeOf<PlayerControllerGamepad>();
+    TypeOf<PlayerControllerAI>();
+    TypeOf<Tutorial>();
+    TypeOf<ShieldEnemy>();
+    TypeOf<CasterEnemy>();
+    TypeOf<HexerLightning>();
+    TypeOf<ThrowerEnemy>();
+
+    // view: the character's looks, its trail and the run's blood
+    TypeOf<PlayerView>();
+    TypeOf<PlayerTrail>();
+    TypeOf<PlayerTrailGenerator>();
+    TypeOf<DeathBlood>();
 }

@@ -212,7 +212,7 @@ TEST_F(PiecesOnTheBoard, HealthPickUpsAreCountedWhileTheyLive) {
     EXPECT_EQ(HealthPickup::currentCount, live);
     EXPECT_EQ(HealthPickup::numSpawned, spawned + 1);
 
-    Key& key = GameObject::Create("key").AddComponent<Key>();
+    KeyPickup& key = GameObject::Create("key").AddComponent<KeyPickup>();
     key.amount = 2;
     EXPECT_EQ(key.Take(), 2);
     EXPECT_EQ(key.Take(), 0);

@@ -10,6 +10,7 @@
 #include "run/hud/charge_bar.h"
 #include "run/hud/lifebar.h"
 #include "run/player/player.h"
+#include "run/view/player_view.h"
 #include "screens/localisation/i18n.h"
 #include "screens/widgets/special_overlay.h"
 
@@ -47,6 +48,10 @@ void Item::Describe(::Type<Item>& type) {
 
 GameBoard* Item::board() { return sharedBoard.get(); }
 
+PlayerView* Item::playerView(Player* player) {
+    return player ? player->gameObject().GetComponentInChildren<PlayerView>(true) : nullptr;
+}
+
 void Item::Created() {
     if (!sharedBoard)
         if (GameObject* holder = GameObject::FindWithTag("board")) sharedBoard = holder->GetComponent<GameBoard>();
@@ -61,6 +66,8 @@ void Item::Use(Player* player) {
     SetPlayer(player);
     if (!player) return;
     if (Lifebar* lifebar = player->lifebar()) lifebar->AddAmount(lifebarGain);
+    if (type == Type::Special && !player->isMoving())
+        if (PlayerView* look = playerView(player)) look->SetState(PlayerView::State::Special, false, -1);
     transform().SetPosition(player->transform().position());
     if (Collider* collider = collider_.get()) collider->SetEnabled(true);
     sheathed_ = false;
@@ -119,6 +126,8 @@ void RetainedItem::Use(Player* player) {
         if (Lifebar* lifebar = player->lifebar()) lifebar->SetPaused(true);
     if (pauseChargebar)
         if (ChargeBar* chargeBar = player->chargeBar()) chargeBar->SetPaused(true);
+    if (scale != 1)
+        if (PlayerView* look = playerView(player)) look->ScaleToSize(scale, fadeDuration);
 }
 
 void RetainedItem::Frame() {
@@ -143,6 +152,8 @@ void RetainedItem::OnComplete() {
         ChargeBar* chargeBar = user->chargeBar();
         if (pauseChargebar && chargeBar) chargeBar->SetPaused(false);
         if (resetChargeBarOnComplete && chargeBar) chargeBar->AdjustCharges(-999, false);
+        if (scale != 1)
+            if (PlayerView* look = playerView(user)) look->ScaleToSize(1, fadeDuration);
     }
     Destroy(gameObject());
 }

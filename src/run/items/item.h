@@ -21,6 +21,7 @@ class Collider;
 class GameBoard;
 class GameObject;
 class Player;
+class PlayerView;
 class UiSprite;
 
 class Item : public Component, public Purchasable {
@@ -67,6 +68,8 @@ public:
 protected:
     /// The run's board, found once by its tag.
     static GameBoard* board();
+    /// The look of the player, on one of its children; null without one.
+    static PlayerView* playerView(Player* player);
 
     Ref<Player> player_;
     Ref<Collider> collider_;

@@ -10,6 +10,7 @@
 #include "platform/scene/type.h"
 #include "run/player/player.h"
 #include "run/projectiles/projectile.h"
+#include "run/view/player_view.h"
 
 void QuickShotItem::Describe(::Type<QuickShotItem>& type) {
     type.Base<TickDownItem>()
@@ -34,6 +35,7 @@ void QuickShotItem::OnTick() {
     if (!user || !grid) return;
     if (SoundEffects* sounds = SoundEffects::instance())
         sounds->PlaySound(std::string(shootSound), transform().position(), nullptr, true);
+    if (PlayerView* look = playerView(user)) look->SetState(PlayerView::State::Special, false, -1);
 
     const Index2 hoppingTo{user->index.x + user->currentMoveDelta().x, user->index.y + user->currentMoveDelta().y};
     targettedCells.insert(hoppingTo);

@@ -51,11 +51,13 @@ void LifebarRateResetter::TriggerEntered(Collider& /*other*/) {
     Destroy(gameObject());
 }
 
-void Key::Describe(Type<Key>& type) {
-    type.Base<Component>().Field("amount", &Key::amount).Property("taken", [](const Key& key) { return key.taken_; });
+void KeyPickup::Describe(Type<KeyPickup>& type) {
+    type.Base<Component>().Field("amount", &KeyPickup::amount).Property("taken", [](const KeyPickup& key) {
+        return key.taken_;
+    });
 }
 
-int Key::Take() {
+int KeyPickup::Take() {
     if (taken_) return 0;
     taken_ = true;
     return amount;

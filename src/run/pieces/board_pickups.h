@@ -45,9 +45,10 @@ public:
     void TriggerEntered(Collider& other) override;
 };
 
-class Key : public Component {
+/// A key on the board (named apart from the keyboard's keys); nothing in the game lays one yet.
+class KeyPickup : public Component {
 public:
-    static void Describe(Type<Key>& type);
+    static void Describe(Type<KeyPickup>& type);
 
     int amount = 1;
     bool taken() const { return taken_; }

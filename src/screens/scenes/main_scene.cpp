@@ -1,5 +1,7 @@
 #include "screens/scenes/main_scene.h"
 
+#include "board/view/game_board_view.h"
+
 #include <cmath>
 
 #include "board/level/level_generator.h"
@@ -63,6 +65,7 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("uiAnimation", &MainScene::uiAnimation)
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
+        .Field("gameBoardView", &MainScene::gameBoardView)
         .Field("lifebar", &MainScene::lifebar)
         .Field("cameraController", &MainScene::cameraController)
         .Field("deathUiDelay", &MainScene::deathUiDelay)
@@ -123,6 +126,7 @@ void MainScene::SetPlayer(Player* player) {
     subscribedFirstMove_ = true;
     player->levelGenerator = levelGenerator;
     if (levelGenerator) levelGenerator->Initialize(player, false, "");
+    if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
     if (cameraFollow) cameraFollow->targets.push_back(&player->gameObject());
 }
 

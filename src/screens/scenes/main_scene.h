@@ -22,6 +22,7 @@ class Animation;
 class ChargeBar;
 class FollowMulti;
 class HealthEffector;
+class GameBoardView;
 class LevelGenerator;
 class Lifebar;
 class MainSceneCamera;
@@ -51,6 +52,8 @@ public:
     /// Fog clips "fog_start", "fog_start_slow".
     Ref<Animation> ambienceAnimation;
     Ref<LevelGenerator> levelGenerator;
+    /// Builds the rows ahead of the player; its first environment is the starting ambience.
+    Ref<GameBoardView> gameBoardView;
     Ref<Lifebar> lifebar;
     /// Enabled once the intro is over.
     Ref<MainSceneCamera> cameraController;

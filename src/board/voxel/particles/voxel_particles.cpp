@@ -25,6 +25,7 @@ void VoxelParticles::Describe(Type<VoxelParticles>& type) {
         .Field("texture", &VoxelParticles::texture)
         .Field("textureDensity", &VoxelParticles::textureDensity)
         .Field("ignoreAmount", &VoxelParticles::ignoreAmount)
+        .Field("spread", &VoxelParticles::spread)
         .Field("voxelParticles", &VoxelParticles::voxelParticles)
         .Field("chunk", &VoxelParticles::chunk)
         .Property("pastCutoff", &VoxelParticles::pastCutoff)
@@ -94,7 +95,9 @@ void VoxelParticles::Emit(const Vec3& direction) {
             params.position = voxel.position;
         }
         params.randomSeed = static_cast<uint32_t>(Random::Range(0, 2147483647));
-        params.velocity = direction * Random::Range(minVelocity, maxVelocity);
+        Vec3 velocity = direction * Random::Range(minVelocity, maxVelocity);
+        if (spread > 0) velocity += Random::InsideUnitSphere() * spread;
+        params.velocity = velocity;
         params.startColor = Color32::From(ColorOf(voxel.color)).ToColor();
         system->Emit(params, 1);
     }

@@ -61,6 +61,9 @@ public:
     int textureDensity = 8;
     /// Chance, 0 to 1, that a voxel is left out of a burst.
     float ignoreAmount = 0;
+    /// Speed, units per second, of a random push in any direction added to each voxel, so that a burst flies apart
+    /// rather than as one slab; 0 keeps every voxel on the blow's line.
+    float spread = 0;
     std::vector<VoxelParticle> voxelParticles;
     /// When named, the burst is this chunk's filled voxels (at their centres) in place of the list.
     Ref<VoxelChunk> chunk;

@@ -1,0 +1,81 @@
+#include "run/enemies/thrower_enemy.h"
+
+#include <algorithm>
+
+#include "board/game_board.h"
+#include "foundation/sound/sound_effects.h"
+#include "foundation/tween/ease_functions.h"
+#include "foundation/tween/x_colour_tweens.h"
+#include "foundation/tween/x_game_object_tween.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/content.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/type.h"
+#include "run/player/player.h"
+
+void ThrowerEnemy::Describe(Type<ThrowerEnemy>& type) {
+    type.Base<Enemy>()
+        .Field("throwSound", &ThrowerEnemy::throwSound)
+        .Field("projectilePrefab", &ThrowerEnemy::projectilePrefab)
+        .Field("targetIndicatorPrefab", &ThrowerEnemy::targetIndicatorPrefab)
+        .Field("indicatorFrom", &ThrowerEnemy::indicatorFrom)
+        .Field("indicatorTo", &ThrowerEnemy::indicatorTo)
+        .Field("startPosition", &ThrowerEnemy::startPosition)
+        .Field("minThrowRange", &ThrowerEnemy::minThrowRange)
+        .Field("flightDuration", &ThrowerEnemy::flightDuration);
+}
+
+void ThrowerEnemy::Created() {
+    Enemy::Created();
+    throwRange_ = NumberRange(minThrowRange, visionRange);
+}
+
+void ThrowerEnemy::Destroyed() {
+    Enemy::Destroyed();
+    thrownCells_.clear();
+}
+
+bool ThrowerEnemy::CanThrowAt(Index2 cell) const {
+    return cell.x == index.x && throwRange_.Contains(static_cast<float>(index.y - cell.y)) &&
+           std::find(thrownCells_.begin(), thrownCells_.end(), cell) == thrownCells_.end();
+}
+
+void ThrowerEnemy::OnPlayerMoveStart(Index2 delta) {
+    Enemy::OnPlayerMoveStart(delta);
+    const Piece* player = Piece::player();
+    if (!player || player->index == index) return;
+    const Index2 target = player->index + delta;
+    if (CanThrowAt(target)) TryAttack(target);
+}
+
+void ThrowerEnemy::OnPlayerMoveEnd() {
+    Enemy::OnPlayerMoveEnd();
+    const Piece* player = Piece::player();
+    if (player && CanThrowAt(player->index)) TryAttack(player->index);
+}
+
+void ThrowerEnemy::Attack(Index2 target) {
+    Enemy::Attack(target);
+    thrownCells_.push_back(target);
+
+    const GameBoard* board = Piece::board();
+    const Vec3 cell = board ? board->GetCellPosition(target, false) : Vec3(target.x, 0, target.y);
+    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(throwSound, cell);
+
+    if (const GameObject* prefab = projectilePrefab.get()) {
+        GameObject& thrown =
+            Content::Instantiate(*prefab, transform().position() + startPosition, prefab->transform().rotation());
+        // The throw ends where it lands.
+        LumoTween::XGameObjectTween::moveTo(thrown, cell, flightDuration, EaseFunctions::linear,
+                                            [landed = Ref<GameObject>(thrown)] {
+                                                if (GameObject* object = landed.get()) ::Destroy(*object);
+                                            });
+    }
+    if (const GameObject* prefab = targetIndicatorPrefab.get()) {
+        GameObject& marker = Content::Instantiate(*prefab, cell, Quat(1, 0, 0, 0));
+        if (SpriteRenderer* sprite = marker.GetComponentInChildren<SpriteRenderer>())
+            XSpriteRenderer::ColorFromTo(*sprite, indicatorFrom, indicatorTo, flightDuration,
+                                         EaseFunctions::easeInCubic);
+    }
+}
