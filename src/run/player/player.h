@@ -238,3 +238,10 @@ private:
     Ref<ChargeBar> chargeBar_;
     bool usingItem_ = false;
 };
+
+template <>
+struct EnumNames<Player::Gender> {
+    static constexpr std::pair<std::string_view, Player::Gender> list[] = {
+        {"Male", Player::Gender::Male}, {"Female", Player::Gender::Female}, {"None", Player::Gender::None}};
+    static constexpr std::span<const std::pair<std::string_view, Player::Gender>> values{list};
+};
