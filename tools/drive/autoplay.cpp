@@ -123,6 +123,11 @@ bool SlotReady(Player& player, ItemSlot* slot) {
     return slot && slot->canBeUsed() && slot->itemPrefab() && player.CanUseItem(*slot->itemPrefab());
 }
 
+bool ChargesFull(const Player& player) {
+    const ChargeBar* bar = player.chargeBar();
+    return bar && bar->HasCharges(3);
+}
+
 Player* LivePlayer() {
     auto* player = dynamic_cast<Player*>(Piece::player());
     if (!player || !player->enabled()) return nullptr;
@@ -161,8 +166,9 @@ AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
                 Inventory* inventory = player->inventory.get();
                 if (inventory && SlotReady(*player, inventory->specialSlot()) && planner.EnemyAhead(at.x, at.y, 3)) {
                     Press(Key::R);
-                } else if (inventory && SlotReady(*player, inventory->weaponSlot()) &&
-                           planner.EnemyAhead(at.x, at.y, 4) && !IsEnemy(planner.At(at.x, at.y + 1))) {
+                } else if (inventory && SlotReady(*player, inventory->weaponSlot()) && ChargesFull(*player) &&
+                           planner.EnemyAhead(at.x, at.y, 3)) {
+                    // A throw is a backflip, a row lost: worth it only with charges to spare and a target in line.
                     Press(Key::Space);
                 } else {
                     lastSide = planner.Choose(at.x, at.y, lastSide);

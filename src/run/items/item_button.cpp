@@ -52,8 +52,8 @@ void ItemButton::Frame() {
     }
     const bool ready = slot->time() <= 0 && prefab && user->CanUseItem(*prefab);
     if (BetterButton* pressable = button()) pressable->SetInteractable(ready);
-    // The greyed icon stands in for the icon while the button cannot be pressed.
+    // The greyed icon stands in for the icon while the button cannot be pressed; an empty slot shows neither.
     if (UiImage* image = icon.get()) image->SetEnabled(ready);
-    if (UiImage* image = iconDisabled.get()) image->SetEnabled(!ready);
+    if (UiImage* image = iconDisabled.get()) image->SetEnabled(!ready && prefab);
     if (UiImage* image = background.get()) image->color = backgroundHighlighted ? color : Color(0, 0, 0, 1);
 }

@@ -1,6 +1,16 @@
 #include "screens/scenes/main_scene.h"
 
 #include "board/view/game_board_view.h"
+#include "effects/juice.h"
+#include "run/buffs/buffs_view.h"
+#include "run/input/player_controller.h"
+#include "run/items/inventory.h"
+#include "run/items/inventory_panel.h"
+#include "run/items/item_button.h"
+#include "run/view/death_blood.h"
+#include "run/view/player_view.h"
+#include "screens/scenes/hud/points_emitter.h"
+#include "screens/scenes/hud/score_view.h"
 
 #include <cmath>
 
@@ -66,6 +76,17 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
         .Field("gameBoardView", &MainScene::gameBoardView)
+        .Field("juice", &MainScene::juice)
+        .Field("pointsEmitter", &MainScene::pointsEmitter)
+        .Field("coinTextEmitter", &MainScene::coinTextEmitter)
+        .Field("keyTextEmitter", &MainScene::keyTextEmitter)
+        .Field("playerControllers", &MainScene::playerControllers)
+        .Field("weaponButton", &MainScene::weaponButton)
+        .Field("specialButton", &MainScene::specialButton)
+        .Field("buffsView", &MainScene::buffsView)
+        .Field("inventoryPanel", &MainScene::inventoryPanel)
+        .Field("deathBlood", &MainScene::deathBlood)
+        .Field("scoreView", &MainScene::scoreView)
         .Field("lifebar", &MainScene::lifebar)
         .Field("cameraController", &MainScene::cameraController)
         .Field("deathUiDelay", &MainScene::deathUiDelay)
@@ -127,6 +148,22 @@ void MainScene::SetPlayer(Player* player) {
     player->levelGenerator = levelGenerator;
     if (levelGenerator) levelGenerator->Initialize(player, false, "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
+    if (Juice* feedback = juice.get()) feedback->SetPlayer(player);
+    if (PointsEmitter* emitter = pointsEmitter.get()) emitter->SetPlayer(player);
+    if (CoinTextEmitter* emitter = coinTextEmitter.get()) emitter->SetPlayer(player);
+    if (KeyTextEmitter* emitter = keyTextEmitter.get()) emitter->SetPlayer(player);
+    for (const auto& controller : playerControllers)
+        if (PlayerController* c = controller.get()) c->SetPlayer(player, player);
+    if (Inventory* inventory = player->inventory.get()) {
+        if (ItemButton* button = weaponButton.get()) button->SetPlayer(player, inventory->weaponSlot());
+        if (ItemButton* button = specialButton.get()) button->SetPlayer(player, inventory->specialSlot());
+    }
+    if (BuffsView* bar = buffsView.get()) bar->SetPlayer(player);
+    if (InventoryPanel* panel = inventoryPanel.get())
+        if (PlayerView* view = player->gameObject().GetComponentInChildren<PlayerView>(true))
+            panel->SetColors(std::vector<Color>(view->uiColors().begin(), view->uiColors().end()));
+    if (DeathBlood* blood = deathBlood.get()) blood->SetPlayer(player);
+    if (ScoreView* score = scoreView.get()) score->SetPlayer(player);
     if (cameraFollow) cameraFollow->targets.push_back(&player->gameObject());
 }
 

@@ -19,6 +19,16 @@
 #include "run/player/player.h"
 
 class Animation;
+class BuffsView;
+class CoinTextEmitter;
+class DeathBlood;
+class InventoryPanel;
+class ItemButton;
+class Juice;
+class KeyTextEmitter;
+class PlayerController;
+class PointsEmitter;
+class ScoreView;
 class ChargeBar;
 class FollowMulti;
 class HealthEffector;
@@ -69,6 +79,20 @@ public:
     Ref<Text> bestScoreText;
     /// Spawned when the save names a character that the roster lacks (or there is no roster).
     Ref<GameObject> fallbackCharacter;
+    /// Kill feedback, the floating numbers, the input, the item buttons and the buff bar: each gets the player.
+    Ref<Juice> juice;
+    Ref<PointsEmitter> pointsEmitter;
+    Ref<CoinTextEmitter> coinTextEmitter;
+    Ref<KeyTextEmitter> keyTextEmitter;
+    std::vector<Ref<PlayerController>> playerControllers;
+    Ref<ItemButton> weaponButton;
+    Ref<ItemButton> specialButton;
+    Ref<BuffsView> buffsView;
+    /// Takes the player view's interface colours for the buttons and the charge cells.
+    Ref<InventoryPanel> inventoryPanel;
+    Ref<DeathBlood> deathBlood;
+    /// The in-run score and kill streak.
+    Ref<ScoreView> scoreView;
 
     // Run state.
     Player* player() const { return player_.get(); }
