@@ -1,5 +1,6 @@
 #include "screens/scenes/main_scene.h"
 
+#include "board/view/ambience.h"
 #include "board/view/game_board_view.h"
 #include "effects/juice.h"
 #include "run/buffs/buffs_view.h"
@@ -7,6 +8,7 @@
 #include "run/items/inventory.h"
 #include "run/items/inventory_panel.h"
 #include "run/items/item_button.h"
+#include "run/player/restrict_player_to_x.h"
 #include "run/view/death_blood.h"
 #include "run/view/player_view.h"
 #include "screens/scenes/hud/points_emitter.h"
@@ -76,6 +78,7 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
         .Field("gameBoardView", &MainScene::gameBoardView)
+        .Field("ambience", &MainScene::ambience)
         .Field("juice", &MainScene::juice)
         .Field("pointsEmitter", &MainScene::pointsEmitter)
         .Field("coinTextEmitter", &MainScene::coinTextEmitter)
@@ -129,6 +132,9 @@ void MainScene::Created() {
         if (FollowMulti* follow = shadows->GetComponent<FollowMulti>())
             if (Camera* camera = Camera::main()) follow->targets = {&camera->transform().root().gameObject()};
     SetCurrentScene(Scene::Main);
+    if (Ambience* air = ambience.get())
+        if (GameBoardView* view = gameBoardView.get(); view && !view->environments.empty())
+            air->ChangeEnvironment(view->environments.front());
 }
 
 void MainScene::SetPlayer(Player* player) {
@@ -145,6 +151,7 @@ void MainScene::SetPlayer(Player* player) {
     player->SetTimersEnabled(false);
     player->onMoveStart.Add(this, &MainScene::OnPlayerFirstMove);
     subscribedFirstMove_ = true;
+    if (!player->GetComponent<RestrictPlayerToX>()) player->gameObject().AddComponent<RestrictPlayerToX>();
     player->levelGenerator = levelGenerator;
     if (levelGenerator) levelGenerator->Initialize(player, false, "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);

@@ -18,6 +18,7 @@
 #include "progression/save/boost.h"
 #include "run/player/player.h"
 
+class Ambience;
 class Animation;
 class BuffsView;
 class CoinTextEmitter;
@@ -64,6 +65,8 @@ public:
     Ref<LevelGenerator> levelGenerator;
     /// Builds the rows ahead of the player; its first environment is the starting ambience.
     Ref<GameBoardView> gameBoardView;
+    /// The air and light of the place; it starts in the board view's first environment.
+    Ref<Ambience> ambience;
     Ref<Lifebar> lifebar;
     /// Enabled once the intro is over.
     Ref<MainSceneCamera> cameraController;
