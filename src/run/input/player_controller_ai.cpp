@@ -23,7 +23,11 @@ void PlayerControllerAI::SetPlayer(Player* player, Controllable* controllable) {
     }
 }
 
-void PlayerControllerAI::OnPlayerKilled(HealthEffector*) { App::ReloadScene(); }
+// Only the controller at play starts the next run: a run scene keeps a switched-off automatic controller beside the
+// others, and the hero's death must then lead to the death screen, not straight to a new run.
+void PlayerControllerAI::OnPlayerKilled(HealthEffector*) {
+    if (enabled()) App::ReloadScene();
+}
 
 void PlayerControllerAI::Frame() {
     PlayerController::Frame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/app.h"
 #include "platform/ui/event_trigger.h"
 #include "run/input/player_controller_ai.h"
 #include "run/input/player_controller_keys.h"
@@ -208,6 +209,26 @@ TEST_F(Controllers, TheAutomaticControllerHopsForwardOnItsCooldown) {
     for (int i = 0; i < 60; ++i) Frame(1.0f / 60);
     EXPECT_EQ(target->moves.size(), 3u);
     for (Index2 move : target->moves) EXPECT_TRUE(move == kLeft || move == kRight);
+}
+
+TEST_F(Controllers, OnlyTheAutomaticControllerAtPlayStartsTheNextRunAtTheHerosDeath) {
+    // A run scene keeps a switched-off automatic controller beside the others; the hero's death must then leave the
+    // scene to its death screen.
+    int loads = 0;
+    App::beforeLoadScene.Add(nullptr, [&loads] { ++loads; });
+    auto& ai = Make<PlayerControllerAI>();
+    ai.SetEnabled(false);
+    player->hasHealth()->Kill(nullptr, true);
+    EXPECT_EQ(loads, 0);
+
+    auto& playing = Make<PlayerControllerAI>();
+    GameObject& hero = GameObject::Create("second hero");
+    hero.AddComponent<HasHealth>();
+    Player& second = hero.AddComponent<Player>();
+    playing.SetPlayer(&second, target);
+    second.hasHealth()->Kill(nullptr, true);
+    EXPECT_EQ(loads, 1);
+    App::beforeLoadScene.Clear();
 }
 
 }  // namespace
