@@ -46,7 +46,8 @@ namespace GameSetup {
 namespace {
 
 /// The collision layers that content and code name. Scenery is on "environment", which the player's contact sphere
-/// passes through; everything else touches everything.
+/// passes through; the player's own weapons never touch the player or one another; a projectile in flight is on
+/// "target projectile", which touches nothing, so that it hits only in the cell where it lands.
 void DefineLayers() {
     static constexpr std::pair<int, std::string_view> kLayers[] = {{5, "UI"},           {8, "player"},
                                                                    {9, "interactable"}, {10, "enemy"},
@@ -55,7 +56,15 @@ void DefineLayers() {
                                                                    {15, "environment"}};
     Layers::Reset();
     for (auto [index, name] : kLayers) Layers::Define(index, name);
-    Layers::SetCollides(Layers::NameToLayer("player"), Layers::NameToLayer("environment"), false);
+    const int player = Layers::NameToLayer("player"), weapon = Layers::NameToLayer("weapon"),
+              collector = Layers::NameToLayer("collector weapon"), inFlight = Layers::NameToLayer("target projectile");
+    Layers::SetCollides(player, Layers::NameToLayer("environment"), false);
+    for (int own : {weapon, collector}) {
+        Layers::SetCollides(player, own, false);
+        Layers::SetCollides(own, weapon, false);
+        Layers::SetCollides(own, collector, false);
+    }
+    for (int layer = 0; layer < Layers::Count; ++layer) Layers::SetCollides(inFlight, layer, false);
 }
 
 }  // namespace

@@ -306,6 +306,20 @@ const TypeInfo& TypeOf() {
     return *info;
 }
 
+/// A described value's numbers are its members': "x" of an Index2, as scripts and clips name them.
+template <class V>
+struct NumberParts<V, std::enable_if_t<Described<V> && !std::is_base_of_v<Entity, V>>> {
+    static constexpr bool isNumber = true;
+    static bool Get(const V& v, std::string_view part, double& out) {
+        const MemberInfo* member = part.empty() ? nullptr : TypeOf<V>().FindMember(part);
+        return member && member->getNumber && member->getNumber(&v, "", out);
+    }
+    static bool Set(V& v, std::string_view part, double value) {
+        const MemberInfo* member = part.empty() ? nullptr : TypeOf<V>().FindMember(part);
+        return member && member->setNumber && member->setNumber(&v, "", value);
+    }
+};
+
 namespace detail {
 /// The described plain type of this name that can be made and is a `base`; null when there is none.
 const TypeInfo* FindPlainType(std::string_view name, const TypeInfo& base);

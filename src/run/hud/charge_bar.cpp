@@ -19,7 +19,9 @@ void ChargeBar::Describe(Type<ChargeBar>& type) {
         .Field("progressBars", &ChargeBar::progressBars)
         .Field("glows", &ChargeBar::glows)
         .Field("colors", &ChargeBar::colors_)
-        .Field("paused", &ChargeBar::paused_);
+        .Field("paused", &ChargeBar::paused_)
+        .Property("charges", [](const ChargeBar& bar) { return bar.charges(); })
+        .Action("SetChargeAmount", &ChargeBar::SetChargeAmount);
 }
 
 void ChargeBar::Created() { glowTweens_.assign(glows.size(), nullptr); }
