@@ -86,17 +86,8 @@ TEST(PlayerHopTiming, EightHopsASecondComeOutTheSameAtEveryFrameRate) {
     auto play = [](float fps) {
         World world;
         PhysicsScene::Install(world);
-        GameObject& clock = GameObject::Create("clock");
-        clock.SetTag(std::string(Stepper::DEFAULT_STEPPER_NAME));
-        clock.AddComponent<Stepper>();
-        GameObject& boardObject = GameObject::Create("board");
-        boardObject.SetActive(false);
-        boardObject.SetTag("board");
-        auto& board = boardObject.AddComponent<GameBoardFinite>();
-        board.width = 3;
-        board.length = 100;
-        boardObject.SetActive(true);
-        Piece::SetBoard(&board);
+        MakeDefaultClock();
+        MakeFiniteBoard(3, 100);
         // A bandit on every row of the centre lane, cut down by the player's body as it passes.
         for (int row = 1; row <= 16; ++row) {
             GameObject& bandit = GameObject::Create("bandit");

@@ -24,29 +24,37 @@
 #include "run/player/player.h"
 #include "screens/widgets/progress_bar.h"
 
+/// The default clock of the current world: a stepper in seconds that steps with every frame.
+inline Stepper& MakeDefaultClock() {
+    GameObject& clockObject = GameObject::Create("clock");
+    clockObject.SetTag(std::string(Stepper::DEFAULT_STEPPER_NAME));
+    return clockObject.AddComponent<Stepper>();
+}
+
+/// A finite board of `width` columns and `length` rows in the current world, shared by the pieces.
+inline GameBoardFinite& MakeFiniteBoard(int width, int length = 200) {
+    GameObject& object = GameObject::Create("board");
+    object.SetActive(false);
+    object.SetTag("board");
+    auto& made = object.AddComponent<GameBoardFinite>();
+    made.width = width;
+    made.length = length;
+    object.SetActive(true);
+    Piece::SetBoard(&made);
+    return made;
+}
+
 class RunWorld : public ::testing::Test {
 protected:
     static constexpr float hop = 0.25f;
 
     RunWorld() {
         PhysicsScene::Install(world);
-        GameObject& clockObject = GameObject::Create("clock");
-        clockObject.SetTag(std::string(Stepper::DEFAULT_STEPPER_NAME));
-        clockObject.AddComponent<Stepper>();
+        MakeDefaultClock();
         board = &MakeBoard(3);
     }
 
-    GameBoardFinite& MakeBoard(int width) {
-        GameObject& object = GameObject::Create("board");
-        object.SetActive(false);
-        object.SetTag("board");
-        auto& made = object.AddComponent<GameBoardFinite>();
-        made.width = width;
-        made.length = 200;
-        object.SetActive(true);
-        Piece::SetBoard(&made);
-        return made;
-    }
+    GameBoardFinite& MakeBoard(int width) { return MakeFiniteBoard(width); }
 
     /// The player at the start cell, with its combo (1..5) and a contact sphere; started by one frame.
     Player& MakePlayer(int maxHealth = 1) {

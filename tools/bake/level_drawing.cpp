@@ -97,26 +97,26 @@ std::map<char, Brush> Legend(const YAML::Node& legend) {
         const std::string where = Where(entry.first);
         if (key.size() != 1 || key[0] == '.' || std::isspace(static_cast<unsigned char>(key[0])))
             throw BakeError(fmt::format("{}: \"{}\" is not one character other than '.'", where, key));
-        const YAML::Node& spec = entry.second;
-        if (!spec.IsMap() || !spec["type"]) throw BakeError(where + ": a legend entry names its type");
-        const std::string typeName = spec["type"].as<std::string>();
+        const YAML::Node& meaning = entry.second;
+        if (!meaning.IsMap() || !meaning["type"]) throw BakeError(where + ": a legend entry names its type");
+        const std::string typeName = meaning["type"].as<std::string>();
         std::optional<Cell::Type> type;
         for (const auto& [name, value] : EnumNames<Cell::Type>::values)
             if (name == typeName) type = value;
         if (!type) throw BakeError(fmt::format("{}: \"{}\" is not a cell type", where, typeName));
         Brush brush = Standard(*type);
-        if (spec["chance"]) {
-            brush.chance = spec["chance"].as<float>();
+        if (meaning["chance"]) {
+            brush.chance = meaning["chance"].as<float>();
             if (!(brush.chance >= 0 && brush.chance <= 1))
                 throw BakeError(fmt::format("{}: a chance lies between 0 and 1", where));
         }
-        if (spec["beats"]) {
+        if (meaning["beats"]) {
             if (*type != Cell::Type::RhythmTrap) throw BakeError(where + ": only a RhythmTrap has beats");
-            brush.beats = ParseBeats(spec["beats"], where);
+            brush.beats = ParseBeats(meaning["beats"], where);
         }
-        if (spec["direction"]) {
+        if (meaning["direction"]) {
             if (*type != Cell::Type::Slope) throw BakeError(where + ": only a Slope has a direction");
-            const std::string direction = spec["direction"].as<std::string>();
+            const std::string direction = meaning["direction"].as<std::string>();
             bool found = false;
             for (const auto& [name, value] : EnumNames<SlopeCell::Direction>::values)
                 if (name == direction) brush.direction = value, found = true;
