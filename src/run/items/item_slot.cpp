@@ -18,10 +18,21 @@ void ItemSlot::Describe(Type<ItemSlot>& type) {
         .Property("timeNormalized", &ItemSlot::timeNormalized);
 }
 
-Item* ItemSlot::itemPrefab() const { return itemPrefab_.get(); }
+Item* ItemSlot::itemPrefab() const { return loans_.empty() ? itemPrefab_.get() : loans_.back().second.get(); }
 
 void ItemSlot::SetItemPrefab(Item* prefab) {
     itemPrefab_ = prefab;
+    onItemChange.Raise();
+}
+
+void ItemSlot::Lend(const void* lender, Item* prefab) {
+    std::erase_if(loans_, [lender](const auto& loan) { return loan.first == lender; });
+    loans_.emplace_back(lender, prefab);
+    onItemChange.Raise();
+}
+
+void ItemSlot::Return(const void* lender) {
+    if (std::erase_if(loans_, [lender](const auto& loan) { return loan.first == lender; }) == 0) return;
     onItemChange.Raise();
 }
 

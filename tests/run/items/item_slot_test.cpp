@@ -84,6 +84,34 @@ TEST_F(ItemSlots, ChangingTheTemplateTellsTheButtons) {
     EXPECT_EQ(slot->itemPrefab(), nullptr);
 }
 
+TEST_F(ItemSlots, LoansEndingInAnyOrderLeaveTheSlotWithItsOwnTemplate) {
+    auto made = GameObject::CreateDetached("egg");
+    PlainItem* hexed = &made->AddComponent<PlainItem>();
+    world.AddRoot(std::move(made), world.templates());
+    made = GameObject::CreateDetached("rage");
+    PlainItem* berserk = &made->AddComponent<PlainItem>();
+    world.AddRoot(std::move(made), world.templates());
+    int changes = 0;
+    slot->onItemChange.Add(nullptr, std::function<void()>([&] { ++changes; }));
+    const int hex = 0, rage = 0;
+
+    slot->Lend(&hex, hexed);
+    slot->Lend(&rage, berserk);
+    EXPECT_EQ(slot->itemPrefab(), berserk);
+    slot->Return(&hex);  // the older loan ends first: the newer still shows
+    EXPECT_EQ(slot->itemPrefab(), berserk);
+    slot->Return(&rage);
+    EXPECT_EQ(slot->itemPrefab(), prefab);
+    slot->Return(&rage);  // nothing left to return
+    EXPECT_EQ(changes, 4);
+
+    slot->Lend(&hex, hexed);
+    slot->Lend(&hex, berserk);  // the same lender replaces its loan
+    slot->Return(&hex);
+    EXPECT_EQ(slot->itemPrefab(), prefab);
+    EXPECT_EQ(slot->ownItemPrefab(), prefab);
+}
+
 TEST_F(ItemSlots, AButtonShowsItsIconOnlyWhileTheSlotIsReadyAndThePlayerCouldUseTheItem) {
     ItemButton& button = GameObject::Create("weapon button").AddComponent<ItemButton>();
     UiImage& icon = GameObject::Create("icon", &button.transform()).AddComponent<UiImage>();
