@@ -5,6 +5,7 @@
 #include "run/buffs/kinds_kit.h"
 #include "run/health/health_effector.h"
 #include "run/projectiles/projectile.h"
+#include "run/run_kit.h"
 
 namespace {
 
@@ -63,6 +64,28 @@ TEST_F(Shields, UnderAHelmetAProjectileMissesTheShieldAndIsKnockedAsideHarmlessl
 
     Hurt(-1).TriggerEntered(*sphere);
     EXPECT_EQ(player->HasBuff<DamageShield>()->count(), 1) << "a blow that is no projectile meets the shield";
+}
+
+TEST_F(Shields, ASecondHelmetSendsAProjectileBackToItsThrowersCellInHalfTheTime) {
+    GameBoardFinite& board = MakeFiniteBoard(3);
+    Helmet& helmet = MakeTemplate<Helmet>("helmet");
+    helmet.returnToSender = true;
+    player->UseBuff(&Copy(helmet));
+    GameObject& thrower = GameObject::Create("thrower");
+    thrower.AddComponent<Piece>().index = {1, 3};
+    HealthEffector& spear = Hurt(-1, true);
+    Projectile& flight = *spear.GetComponent<Projectile>();
+    flight.duration = 1;
+    flight.SetSource(&thrower);
+    spear.transform().SetPosition({0, 1, 1});
+    spear.TriggerEntered(*sphere);
+    EXPECT_EQ(health->health(), 5);
+    EXPECT_TRUE(flight.fired());
+    EXPECT_FLOAT_EQ(flight.duration, 0.5f);
+    const Vec3 home = board.GetCellPosition({1, 3}, true);
+    EXPECT_NEAR(flight.destination().x, home.x, 1e-3f);
+    EXPECT_NEAR(flight.destination().z, home.z, 1e-3f);
+    EXPECT_EQ(flight.source(), &player->gameObject()) << "it flies as the hero's now";
 }
 
 TEST_F(Shields, StacksRaiseTheShieldsMaximumAndHandOutAShieldWithTheirIcon) {
