@@ -115,6 +115,22 @@ TEST_F(Hexes, TheHeroGetsItsOwnItemsAndViewBackHoweverTheHexAndABerserkOverlap) 
     }
 }
 
+TEST_F(Hexes, AHeroThatDiesAChickenStaysOneButItsSlotsGetTheirItemsBack) {
+    HexDebuff& cast = Copy(*hex);
+    player->UseBuff(&cast);
+    Ref<PlayerView> chicken(cast.hexView());
+    health->destroyAfterTime = -1;  // the hero stays where he died, as the heroes' templates say
+    health->Kill(nullptr, true);
+    Run(1);
+    cast.Complete();
+    world.Frame(0.01f);
+    EXPECT_EQ(player->HasBuff<HexDebuff>(), nullptr);
+    EXPECT_EQ(weaponSlot->itemPrefab(), ownWeapon);
+    EXPECT_EQ(specialSlot->itemPrefab(), ownSpecial);
+    EXPECT_TRUE(chicken) << "the chicken's death plays on";
+    EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
 TEST_F(Hexes, ASecondHexIsRefusedAndLeftAloneAndAHexNeedsAHero) {
     HexDebuff& first = Copy(*hex);
     player->UseBuff(&first);

@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "run/buffs/kinds/kind_helpers.h"
+#include "run/health/has_health.h"
 #include "run/hud/charge_bar.h"
 #include "run/items/inventory.h"
 #include "run/items/item.h"
@@ -74,7 +75,10 @@ void HexDebuff::ReturnItems() {
 void HexDebuff::OnComplete() {
     if (completed()) return;
     Player* holder = player();
-    if (PlayerView* view = playerView_.get()) {
+    // A hero that died a chicken stays one: only its items come back.
+    const HasHealth* health = holder ? holder->GetComponent<HasHealth>() : nullptr;
+    const bool dead = health && health->killed;
+    if (PlayerView* view = playerView_.get(); view && !dead) {
         view->gameObject().SetActive(true);
         view->SetVisible(true);
         if (const PlayerView* hex = hexView_.get()) view->SetFlipped(hex->flipped());
@@ -83,7 +87,7 @@ void HexDebuff::OnComplete() {
         if (holder) BuffKinds::PlayAt(view->specialSound, holder->transform().position());
     }
     ReturnItems();
-    if (PlayerView* hex = hexView_.get()) Destroy(hex->gameObject());
+    if (PlayerView* hex = hexView_.get(); hex && !dead) Destroy(hex->gameObject());
     hexView_ = nullptr;
     if (holder)
         if (ChargeBar* bar = holder->chargeBar()) bar->AdjustCharges(-999, false);
