@@ -3,6 +3,7 @@
 #include "run/buffs/kinds/guard_buffs.h"
 #include "run/buffs/kinds/life_buffs.h"
 #include "run/buffs/kinds_kit.h"
+#include "run/enemies/enemy.h"
 #include "run/health/health_effector.h"
 #include "run/projectiles/projectile.h"
 #include "run/run_kit.h"
@@ -127,6 +128,38 @@ TEST_F(Shields, PoisonRefusesAnImmuneHeroAndOtherwiseHoldsTheBarUntilEveryStackR
     EXPECT_TRUE(kept) << "a refused poison is left alone";
     EXPECT_EQ(refused.player(), nullptr);
     EXPECT_EQ(lifebar->poisoned, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using LifeBuffs = KindWorld;
+
+TEST_F(LifeBuffs, AKillPoursInABonusOfAFifthOfTheDrainRateThatFadesOutAndASecondKillRestartsIt) {
+    GameObject& picture = GameObject::Create("bar picture");
+    lifebar->progressBar = &picture.AddComponent<ProgressBar>();
+    lifebar->SetAmount(0.5f);
+    lifebar->minRate = lifebar->maxRate = -0.1f;
+    LifebarBuff& buff = MakeTemplate<LifebarBuff>("life");
+    buff.killFadeDuration = 1;
+    player->UseBuff(&Copy(buff));
+    GameObject& body = GameObject::Create("bandit");
+    body.AddComponent<HasHealth>();
+    Enemy& victim = body.AddComponent<Enemy>();
+
+    // 0.02 a unit of frame time, eased in towards 0 over one unit: two thirds of 0.02 in all.
+    Enemy::onKilled.Raise(&victim, nullptr);
+    Run(1.5f, 0.01f);
+    EXPECT_NEAR(lifebar->progress() - 0.5f, 0.02f * 2 / 3, 5e-4f);
+
+    const float before = lifebar->progress();
+    Enemy::onKilled.Raise(&victim, nullptr);
+    Run(0.5f, 0.01f);
+    Enemy::onKilled.Raise(&victim, nullptr);
+    Run(1.5f, 0.01f);
+    // The first half of one bonus (0.02 x (0.5 - 0.5^3 / 3)), then a whole one.
+    EXPECT_NEAR(lifebar->progress() - before, 0.02f * (0.5f - 0.125f / 3) + 0.02f * 2 / 3, 5e-4f);
 }
 
 }  // namespace
