@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "run/buffs/kinds/hex_debuff.h"
 #include "run/buffs/kinds/stuck_debuff.h"
 #include "run/buffs/kinds_kit.h"
+#include "run/pieces/move_effectors.h"
 
 namespace {
 
@@ -56,6 +59,27 @@ TEST_F(Stuck, ASecondStuckGivenMeanwhileIsSwallowedAndASpecialFreesTheHero) {
     player->HasBuff<StuckDebuff>()->Complete();
     EXPECT_TRUE(TryMove());
     EXPECT_FLOAT_EQ(player->transform().position().y, 0);
+}
+
+TEST_F(Stuck, AStickyTrapSticksAHeroOnceAndAHopCutShortOnItCanBeLeftAtOnce) {
+    Piece::SetPlayer(player);
+    StickyTrap& trap = GameObject::Create("tar").AddComponent<StickyTrap>();
+    trap.debuff = &MakeTemplate<StuckDebuff>("stuck");
+    trap.MovePlayer({0, 0}, {0, 1}, nullptr);
+    StuckDebuff* stuck = player->HasBuff<StuckDebuff>();
+    ASSERT_NE(stuck, nullptr);
+    trap.MovePlayer({0, 0}, {0, 1}, nullptr);
+    EXPECT_EQ(player->HasBuff<StuckDebuff>(), stuck) << "no second debuff while stuck";
+    std::vector<StuckDebuff*> made;
+    player->gameObject().GetComponentsInChildren<StuckDebuff>(made, true);
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_FALSE(TryMove());
+    stuck->Complete();
+    world.Frame(0.01f);
+
+    EXPECT_FALSE(trap.OnUnfinishedMove({0, 0}, {0, 1}, {1, 1}, nullptr)) << "the new move does not go on";
+    ASSERT_NE(player->HasBuff<StuckDebuff>(), nullptr);
+    EXPECT_TRUE(TryMove()) << "set to a fifth of its time, the sinking is shallow enough to leave";
 }
 
 class Hexes : public KindWorld {
