@@ -57,6 +57,7 @@ void HexDebuff::Use(Player* onPlayer) {
     hexView_ = shown.GetComponent<PlayerView>();
     if (PlayerView* hex = hexView_.get()) {
         hex->SetPlayer(onPlayer);
+        hex->SetSmallIcon(view->smallIcon());
         hex->SetFlipped(view->flipped());
         TrailFollows(*onPlayer, *hex);
     }
