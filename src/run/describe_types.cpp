@@ -4,6 +4,7 @@
 #include "run/buffs/buff.h"
 #include "run/buffs/buff_view.h"
 #include "run/buffs/buffs_view.h"
+#include "run/buffs/kinds/describe_kinds.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
 #include "run/enemies/caster_enemy.h"
@@ -84,6 +85,7 @@ void Run::DescribeTypes() {
     TypeOf<Buff>();
     TypeOf<BuffsView>();
     TypeOf<BuffView>();
+    BuffKinds::DescribeTypes();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
 
@@ -114,6 +116,7 @@ void Run::DescribeTypes() {
     TypeOf<MoveEffectorOB>();
     TypeOf<MoveEffectorSlope>();
     TypeOf<MoveEffectorWall>();
+    TypeOf<StickyTrap>();
     TypeOf<ShopEntrance>();
     TypeOf<Coin>();
     TypeOf<HealthPickup>();
