@@ -110,6 +110,7 @@ objects:
         Preferences::SetInt("music", 0);  // the layers are watched, not heard
         Storage::DropInstance();
         save().AddCharacter(Character::Ninja);
+        save().completedTutorial = true;  // the tutorial has its own scene below
         BaseScene::SetCurrentScene(BaseScene::Scene::Main);  // so that the run is a retry
         world.LoadScene("main");
         world.Frame(0.02f);  // loads the scene at its end
