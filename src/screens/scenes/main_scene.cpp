@@ -43,9 +43,9 @@
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
 #include "run/input/tutorial.h"
+#include "run/player/player.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
-#include "run/player/player.h"
 #include "services/analytics/analytics.h"
 
 namespace {
@@ -238,8 +238,7 @@ void MainScene::Started() {
     if (auto daily = save.dailyChallenge();
         daily && !save.isFirstDailyChallenge() && daily->hasStarted() && !daily->viewed && dailyChallengeNotification)
         if (NotificationPanel* cards = NotificationPanel::instance())
-            if (Notification* card =
-                    Content::Instantiate(*dailyChallengeNotification).GetComponent<Notification>())
+            if (Notification* card = Content::Instantiate(*dailyChallengeNotification).GetComponent<Notification>())
                 cards->QueueNotification(card);
 
     for (const auto& challenge : save.challenges())
