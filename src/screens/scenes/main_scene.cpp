@@ -175,6 +175,11 @@ void MainScene::SetPlayer(Player* player) {
     // panel's choice of folder; until then the built-in levels only.
     if (levelGenerator) levelGenerator->Initialize(player, !save.completedTutorial, "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
+    // The hero wears the skin chosen in character select.
+    playerView = player->gameObject().GetComponentInChildren<PlayerView>(true);
+    if (PlayerView* view = playerView.get())
+        if (const CharacterStats* stats = save.GetCurrentCharacter())
+            view->SetSkin(CharacterPrefabs::GetCharacterSkin(player->type, stats->selectedSkin()));
     if (Juice* feedback = juice.get()) feedback->SetPlayer(player);
     if (PointsEmitter* emitter = pointsEmitter.get()) emitter->SetPlayer(player);
     if (CoinTextEmitter* emitter = coinTextEmitter.get()) emitter->SetPlayer(player);
@@ -185,7 +190,7 @@ void MainScene::SetPlayer(Player* player) {
     }
     if (BuffsView* bar = buffsView.get()) bar->SetPlayer(player);
     if (InventoryPanel* panel = inventoryPanel.get())
-        if (PlayerView* view = player->gameObject().GetComponentInChildren<PlayerView>(true))
+        if (PlayerView* view = playerView.get())
             panel->SetColors(std::vector<Color>(view->uiColors().begin(), view->uiColors().end()));
     if (DeathBlood* blood = deathBlood.get()) blood->SetPlayer(player);
     if (ScoreView* score = scoreView.get()) score->SetPlayer(player);

@@ -29,6 +29,7 @@ class ItemButton;
 class Juice;
 class KeyTextEmitter;
 class PlayerController;
+class PlayerView;
 class PointsEmitter;
 class ScoreView;
 class ChargeBar;
@@ -107,6 +108,8 @@ public:
 
     // Run state.
     Player* player() const { return player_.get(); }
+    /// The player's view, found at wiring.
+    Ref<PlayerView> playerView;
     /// Wires a player to the run; the scene's creation step calls it with the spawned character.
     void SetPlayer(Player* player);
     bool running() const { return running_; }
