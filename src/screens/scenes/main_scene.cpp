@@ -146,8 +146,8 @@ void MainScene::Created() {
     if (Ambience* air = ambience.get())
         if (GameBoardView* view = gameBoardView.get(); view && !view->environments.empty())
             air->ChangeEnvironment(view->environments.front());
-    // The developer panel follows the settings panel's developer mode, which reports its changes here; until that
-    // panel is in the game the mode is off.
+    // The developer panel follows the settings panel's developer mode.
+    // That panel reports its changes here; until it is in the game the mode is off.
     OnDevModeSet(false);
 }
 
@@ -171,8 +171,8 @@ void MainScene::SetPlayer(Player* player) {
     subscribedFirstMove_ = true;
     if (!player->GetComponent<RestrictPlayerToX>()) player->gameObject().AddComponent<RestrictPlayerToX>();
     player->levelGenerator = levelGenerator;
-    // The tutorial's own start comes first until the tutorial is done. Editor sections come with the settings
-    // panel's choice of folder; until then the built-in levels only.
+    // The tutorial's own start comes first until the tutorial is done.
+    // Editor sections come with the settings panel's choice of folder; until then the built-in levels only.
     if (levelGenerator) levelGenerator->Initialize(player, !save.completedTutorial, "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
     // The hero wears the skin chosen in character select.
@@ -214,8 +214,8 @@ void MainScene::Started() {
 
     Save& save = Storage::instance().save();
     if (save.completedTutorial) {
-        // The hero answers the controls from here on, also while the intro clip plays. A retry starts at once; a
-        // run entered from character select plays the intro first.
+        // The hero answers the controls from here on, also while the intro clip plays.
+        // A retry starts at once; a run entered from character select plays the intro first.
         BindControllersToPlayer();
         if (previousScene() != Scene::CharacterSelect) {
             StartMusic();
