@@ -108,8 +108,9 @@ TEST_F(Ghosts, AHitMakesItGiveUpAndWanderWithoutALifetime) {
 TEST_F(Ghosts, WithoutWanderingOnAHitItChasesOnAndItsLifetimeEndsItWithABurst) {
     ghost->wanderOnHealthEffect = false;
     GameObject& burstObject = GameObject::Create("burst", &ghost->transform());
-    burstObject.AddComponent<ParticleSystem>();
+    ParticleSystem& system = burstObject.AddComponent<ParticleSystem>();
     ghost->deathParticles = &burstObject.AddComponent<VoxelParticles>();
+    ghost->deathParticles->particles = &system;
     Ref<GameObject> burst(burstObject);
     Start();
     HasHealth& health = GameObject::Create("victim").AddComponent<HasHealth>();
@@ -127,6 +128,8 @@ TEST_F(Ghosts, WithoutWanderingOnAHitItChasesOnAndItsLifetimeEndsItWithABurst) {
 TEST_F(Ghosts, ALostTargetStartsTheWanderInTheSameFrame) {
     Start();
     Destroy(*chased);
+    Frames(1);  // carries the removal out at its end
+    EXPECT_FALSE(ghost->wandering());
     Frames(1);
     EXPECT_TRUE(ghost->hadTarget());
     EXPECT_TRUE(ghost->wandering());

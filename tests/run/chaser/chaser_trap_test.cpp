@@ -36,13 +36,13 @@ protected:
         TypeOf<stand_in::GhostAmulet>();
         MakePlayer();
 
+        // The templates stay active, as the content's do, so that their copies start active; a chaser without a
+        // target only flies straight on.
         GameObject& ghostTemplate = GameObject::Create("ghost template");
-        ghostTemplate.SetActive(false);
         ghostTemplate.SetTag("ghost");
         ghostPrefab = &ghostTemplate.AddComponent<Chaser>();
         ghostPrefab->speed = 1;
         GameObject& friendTemplate = GameObject::Create("friendly ghost template");
-        friendTemplate.SetActive(false);
         friendTemplate.SetTag("friendly ghost");
         friendPrefab = &friendTemplate.AddComponent<Projectile>();
         friendPrefab->distance = {0, 0, 6};
@@ -62,9 +62,10 @@ protected:
         return made;
     }
     void StandOn(Index2 cell) { player->transform().SetPosition(board->GetCellPosition(cell, true)); }
+    /// One frame carries the removal out, the next finds the gravestone gone.
     void BreakGravestone(ChaserTrap& trap) {
         Destroy(trap.gravestone->gameObject());
-        Frames(1);
+        Frames(2);
     }
     stand_in::GhostAmulet& Wear(bool second) {
         auto& amulet = GameObject::Create("amulet").AddComponent<stand_in::GhostAmulet>();
@@ -72,11 +73,11 @@ protected:
         player->UseBuff(&amulet);
         return amulet;
     }
-    /// The live copies that carry a tag (the templates are inactive).
+    /// The copies that carry a tag, the templates left out.
     std::vector<GameObject*> Risen(std::string_view tag) const {
         std::vector<GameObject*> found;
         for (GameObject* object : world.FindAllWithTag(tag))
-            if (object->activeSelf()) found.push_back(object);
+            if (object != &ghostPrefab->gameObject() && object != &friendPrefab->gameObject()) found.push_back(object);
         return found;
     }
 

@@ -17,8 +17,8 @@ class WeaponPickups : public RunWorld {
 protected:
     WeaponPickups() {
         MakePlayer();
-        GameObject& laid = GameObject::Create("laid pickup");
-        laid.SetActive(false);
+        GameObject& laid = GameObject::Create("laid pickup");  // active, as the content's templates are
+        laid.transform().SetPosition({0, -50, 0});
         laid.SetTag("laid");
         pickupPrefab = &laid.AddComponent<Pickup>();
         charge = &GameObject::Create("charge").AddComponent<WeaponPickupCharge>();
@@ -48,7 +48,7 @@ protected:
     std::vector<Pickup*> Laid() const {
         std::vector<Pickup*> found;
         for (GameObject* object : world.FindAllWithTag("laid"))
-            if (object->activeSelf()) found.push_back(object->GetComponent<Pickup>());
+            if (object != &pickupPrefab->gameObject()) found.push_back(object->GetComponent<Pickup>());
         return found;
     }
 
