@@ -87,8 +87,8 @@ TEST_F(Potions, AChargePotionFillsWholeCellsFirstAndStopsAtTheLast) {
         float charges;
         std::vector<float> after;
     };
-    for (const Case& c : {Case{0, 3, {1, 1, 1, 0, 0}}, Case{4.5f, 3, {1, 1, 1, 1, 1}}, Case{1.5f, 1, {1, 1, 0.5f, 0, 0}},
-                          Case{0, 0.25f, {0.25f, 0, 0, 0, 0}}}) {
+    for (const Case& c : {Case{0, 3, {1, 1, 1, 0, 0}}, Case{4.5f, 3, {1, 1, 1, 1, 1}},
+                          Case{1.5f, 1, {1, 1, 0.5f, 0, 0}}, Case{0, 0.25f, {0.25f, 0, 0, 0, 0}}}) {
         chargeBar->AdjustCharges(-99, false);
         chargeBar->SetChargeAmount(c.before);
         auto& potion = MakePotion<ChargeAdjustPotion>();
