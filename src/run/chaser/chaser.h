@@ -1,8 +1,8 @@
 #pragma once
-// The ghost of a broken gravestone: it turns toward its target a little each frame and flies forward at a steady
-// speed, so a hero who keeps hopping can outrun its turn. When its touch has hurt something (if so set up) or its
-// target is gone, it gives up and wanders off in random directions, and no longer runs out of time; until then its
-// lifetime ends it with a burst.
+// The ghost of a broken gravestone: it turns toward its target a little each frame and flies forward at a steady speed,
+// so a hero who keeps hopping can outrun its turn. When its touch has hurt something (if so set up) or its target is
+// gone, it gives up and wanders off in random directions, and no longer runs out of time; until then its lifetime ends
+// it with a burst.
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// A gravestone on a chaser-trap cell. Once the hero has broken it and hopped off its cell, a ghost rises from the
-// grave and chases the hero, once. The ghost amulet spares its wearer: at its first level nothing rises, at its second
-// a friendly ghost flies out at once and fights for the hero.
+// A gravestone on a chaser-trap cell. Once the hero has broken it and hopped off its cell,
+// a ghost rises from the grave and chases the hero, once. The ghost amulet spares its wearer: at its first level
+// nothing rises, at its second a friendly ghost flies out at once and fights for the hero.
 
 #include "board/piece.h"
 #include "platform/core/ref.h"

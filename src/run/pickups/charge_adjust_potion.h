@@ -1,6 +1,6 @@
 #pragma once
-// A potion that pours charge into the charge bar the moment it is taken, then ends. The bar fills whole cells first
-// and keeps what does not fit out.
+// A potion that pours charge into the charge bar the moment it is taken, then ends.
+// The bar fills whole cells first and keeps what does not fit out.
 
 #include "run/buffs/buff.h"
 

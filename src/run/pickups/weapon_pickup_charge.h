@@ -1,6 +1,6 @@
 #pragma once
-// While held, every thrown weapon that lands and stays on the board can be picked up again: its shadow turns green
-// and grows, a pick-up waits on its cell, and taking that pick-up clears the weapon away.
+// While held, every thrown weapon that lands and stays on the board can be picked up again:
+// its shadow turns green and grows, a pick-up waits on its cell, and taking that pick-up clears the weapon away.
 
 #include "platform/core/ref.h"
 #include "run/buffs/buff.h"
