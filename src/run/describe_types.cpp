@@ -7,6 +7,8 @@
 #include "run/buffs/kinds/describe_kinds.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/chaser/chaser.h"
+#include "run/chaser/chaser_trap.h"
 #include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/hexer_lightning.h"
@@ -43,6 +45,9 @@
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
+#include "run/pickups/charge_adjust_potion.h"
+#include "run/pickups/heal_potion.h"
+#include "run/pickups/weapon_pickup_charge.h"
 #include "run/pieces/bats.h"
 #include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
@@ -134,6 +139,13 @@ void Run::DescribeTypes() {
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
     TypeOf<BoardKills>();
+
+    // pickups/ (potions and the weapon pick-up charge) and chaser/ (the gravestone's ghost)
+    TypeOf<HealPotion>();
+    TypeOf<ChargeAdjustPotion>();
+    TypeOf<WeaponPickupCharge>();
+    TypeOf<ChaserTrap>();
+    TypeOf<Chaser>();
 
     // input/ and enemies/
     TypeOf<GenericInput>();
