@@ -1,13 +1,11 @@
 #include "run/chaser/chaser_trap.h"
 
-#include <string_view>
-
 #include "board/game_board.h"
 #include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
-#include "run/buffs/buff.h"
+#include "run/buffs/kinds/rule_buffs.h"
 #include "run/chaser/chaser.h"
 #include "run/health/killable.h"
 #include "run/player/player.h"
@@ -23,24 +21,9 @@ void ChaserTrap::Describe(Type<ChaserTrap>& type) {
 }
 
 int GhostAmuletLevel(const Player& player) {
-    // The amulet is one of the buff kinds; it is recognised by its described name and read through its described
-    // "isLvl2" (or its field "lvl2"), so that the trap needs nothing of that kind but its content.
-    for (const Ref<Buff>& held : player.buffs) {
-        Buff* buff = held.get();
-        if (!buff) continue;
-        const TypeInfo* type = TypeInfo::Find(detail::TypeNameOf(typeid(*buff)));
-        if (!type) continue;
-        std::string_view name = type->name();
-        if (const size_t scope = name.rfind("::"); scope != std::string_view::npos) name.remove_prefix(scope + 2);
-        if (name != "GhostAmulet") continue;
-        const void* self = type->FromComponent(buff);
-        double second = 0;
-        for (std::string_view member : {"isLvl2", "lvl2"})
-            if (const MemberInfo* info = type->FindMember(member); info && info->getNumber)
-                if (info->getNumber(self, "", second)) break;
-        return second != 0 ? 2 : 1;
-    }
-    return 0;
+    const GhostAmulet* amulet = player.HasBuff<GhostAmulet>();
+    if (!amulet) return 0;
+    return amulet->isLvl2() ? 2 : 1;
 }
 
 void ChaserTrap::Frame() {

@@ -5,27 +5,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "run/buffs/buff.h"
+#include "run/buffs/kinds/rule_buffs.h"
 #include "run/chaser/chaser.h"
 #include "run/chaser/chaser_trap.h"
 #include "run/health/killable.h"
 #include "run/projectiles/projectile.h"
 #include "run/run_kit.h"
-
-namespace stand_in {
-
-/// Stands in for the ghost amulet of the buff kinds: the trap knows it by its name and its level.
-class GhostAmulet : public Buff {
-public:
-    static void Describe(Type<GhostAmulet>& type) {
-        type.Base<Buff>().Field("lvl2", &GhostAmulet::lvl2).Property("isLvl2", [](const GhostAmulet& a) {
-            return a.lvl2;
-        });
-    }
-    bool lvl2 = false;
-};
-
-}  // namespace stand_in
 
 namespace {
 
@@ -33,7 +18,6 @@ namespace {
 class ChaserTraps : public RunWorld {
 protected:
     ChaserTraps() {
-        TypeOf<stand_in::GhostAmulet>();
         MakePlayer();
 
         // The templates stay active, as the content's do, so that their copies start active; a chaser without a
@@ -67,8 +51,8 @@ protected:
         Destroy(trap.gravestone->gameObject());
         Frames(2);
     }
-    stand_in::GhostAmulet& Wear(bool second) {
-        auto& amulet = GameObject::Create("amulet").AddComponent<stand_in::GhostAmulet>();
+    GhostAmulet& Wear(bool second) {
+        auto& amulet = GameObject::Create("amulet").AddComponent<GhostAmulet>();
         amulet.lvl2 = second;
         player->UseBuff(&amulet);
         return amulet;
@@ -135,7 +119,7 @@ TEST_F(ChaserTraps, TheAmuletsFirstLevelRaisesNothingAndItsSecondAFriendAtOnce) 
     };
     for (const Case c : {Case{false, 2}, Case{true, 6}}) {
         SCOPED_TRACE(c.second ? "second level" : "first level");
-        stand_in::GhostAmulet& amulet = Wear(c.second);
+        GhostAmulet& amulet = Wear(c.second);
         ChaserTrap& trap = MakeTrap({0, c.row});
         Ref<ChaserTrap> ref(trap);
         GameObject* trapObject = &trap.gameObject();
