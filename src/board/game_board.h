@@ -5,6 +5,7 @@
 // position is (column x cellSize, 0, row x cellSize) in the board's local space. The endless variant receives the
 // rows of level sections; the finite one only ever holds empty cells; the empty one holds none.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 class LevelV2;
 class BoardSectionV2;
@@ -63,6 +65,15 @@ public:
     /// when nothing matches within maxRows rows.
     Index2 FindNextCellType(std::span<const Cell::Type> cellTypes, int startRow,
                             const std::unordered_set<Index2>* ignoreCells, bool includeEmpty, int maxRows);
+
+    /// Whether a collider overlapping the sphere of `overlapRadius` at the cell's centre (taken as a world point: the
+    /// board stands at the origin) belongs to an object carrying a T, such as an Unbreakable or a Hole.
+    template <class T>
+    bool CellHasComponent(Index2 index, float overlapRadius) const {
+        return CellHasObject(index, overlapRadius,
+                             [](const GameObject& object) { return object.GetComponent<T>() != nullptr; });
+    }
+    bool CellHasObject(Index2 index, float overlapRadius, const std::function<bool(const GameObject&)>& carries) const;
 
     void Created() override;
 };
