@@ -16,9 +16,18 @@ void LayRows(int firstRow, const std::vector<std::string>& lines) {
     if (lines.empty()) throw std::runtime_error("expected the rows to lay");
     if (firstRow < 0) throw std::runtime_error("rows are counted from 0");
 
-    // The rows as the start of a level drawing, so that they read with the drawings' characters and checks.
-    std::string yaml = "length: 1\nenvironment: 0\nstart: |\n";
-    for (const std::string& line : lines) yaml += "  " + line + "\n";
+    // The rows as the start of a level drawing, so that they read with the drawings' characters and checks; a word
+    // "R=x...x..." draws R as a rhythm trap of that beat pattern.
+    std::string legend, rows;
+    for (const std::string& line : lines) {
+        if (line.size() > 2 && line[1] == '=')
+            legend += "  \"" + line.substr(0, 1) + "\": {type: RhythmTrap, beats: \"" + line.substr(2) + "\"}\n";
+        else
+            rows += "  " + line + "\n";
+    }
+    if (rows.empty()) throw std::runtime_error("expected the rows to lay");
+    const std::string yaml =
+        "length: 1\nenvironment: 0\n" + (legend.empty() ? "" : "legend:\n" + legend) + "start: |\n" + rows;
     std::shared_ptr<LevelV2> drawn;
     try {
         drawn = Bake::ParseLevelDrawing(yaml, "fixture");

@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
         "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)\n"
         "  spawn TEMPLATE X Y       make a template's copy on the board's cell (X the column, -1..1; Y the row)\n"
         "  lay ROW LINE...          lay rows drawn as in a level drawing over the board from ROW on, the last line\n"
-        "                           being ROW (\"lay 1 e.e .t. c.c ...\"), and build the board's view again\n"
+        "                           being ROW (\"lay 1 e.e .t. c.c ...\"; a word R=x...x... makes R a rhythm trap\n"
+        "                           up on those of its 8 beats), and build the board's view again\n"
         "  autoplay RATE S          play S seconds at RATE hops a second, as a careful player would");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
