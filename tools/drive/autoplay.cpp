@@ -109,7 +109,7 @@ public:
         const Cell* cell = At(column, row);
         if (hop == 0)
             if (auto* rhythm = dynamic_cast<const RhythmTrapCell*>(cell))
-                return beats_.UpWithin(rhythm->onBeats, 0, firstLanding_ + stay_) ? -20.0f : 0.0f;
+                return beats_.UpWithin(rhythm->onBeats, 0, firstLanding_ + StayOn(row)) ? -20.0f : 0.0f;
         return Worth(cell, lowOnLife_);
     }
 
@@ -146,6 +146,27 @@ public:
         float right = WorthAt(Step(column, 1), row + 1, 0) + 0.6f * Best(Step(column, 1), row + 1, 3);
         if (std::abs(left - right) < 1e-4f) return lastSide;
         return left > right ? -1 : 1;
+    }
+
+    /// Whether the cell is a rhythm trap that is up at some moment of the next hop and the stay after it; false when
+    /// the beat cannot be read.
+    bool RhythmUpAhead(int column, int row) const {
+        auto* rhythm = dynamic_cast<const RhythmTrapCell*>(At(column, row));
+        return beats_.known && rhythm && beats_.UpWithin(rhythm->onBeats, 0, firstLanding_ + StayOn(row));
+    }
+
+    /// How long the hero stands on traps once he lands on row `row`: one hop's wait, and one more for every row
+    /// after it that is rhythm traps from edge to edge, which he must cross before he can step off them.
+    double StayOn(int row) const {
+        int rows = 1;
+        for (int next = row + 1; next < row + 8 && AllRhythm(next); ++next) ++rows;
+        return stay_ * rows;
+    }
+
+    bool AllRhythm(int row) const {
+        for (int column = -board_.halfWidth(); column <= board_.halfWidth(); ++column)
+            if (!dynamic_cast<const RhythmTrapCell*>(At(column, row))) return false;
+        return true;
     }
 
     bool EnemyAhead(int column, int row, int rows) const {
@@ -221,8 +242,15 @@ AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
                     // A throw is a backflip, a row lost: worth it only with charges to spare and a target in line.
                     Press(Key::Space);
                 } else {
-                    lastSide = planner.Choose(at.x, at.y, lastSide);
-                    Press(lastSide < 0 ? Key::F : Key::J);
+                    const int side = planner.Choose(at.x, at.y, lastSide);
+                    if (planner.RhythmUpAhead(planner.Step(at.x, side), at.y + 1) &&
+                        !planner.RhythmUpAhead(at.x, at.y)) {
+                        // Both ways lead onto raised spikes, and the hero stands safe: wait a frame for the beat.
+                        untilHop = 0;
+                    } else {
+                        lastSide = side;
+                        Press(lastSide < 0 ? Key::F : Key::J);
+                    }
                 }
             }
         }
