@@ -110,6 +110,9 @@ public:
     LevelV2* GetLevelAtRow(int row) const override;
     void Clear() override;
     void Created() override;
+    /// A fixed board takes no sections: both loads leave it empty (the second reports success).
+    void Load(std::span<const std::shared_ptr<BoardSectionV2>>, int) {}
+    bool Load(const BoardSectionV2&, int, int, bool) { return true; }
 
 private:
     std::vector<std::shared_ptr<Cell>> grid_;  // [column * length + row]
