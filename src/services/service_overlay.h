@@ -1,0 +1,39 @@
+#pragma once
+// The pop-ups of the game's services (the house advert, the store's sheet, the consent pop-up) and what they share:
+// while one is up it takes all input, the back key too, and the rest of the game reads none. Each stands on its own
+// overlay canvas above the game's interface, with a veil that takes the pointers, and runs on real time.
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/component.h"
+
+class ServiceOverlay : public Component {
+public:
+    static void Describe(Type<ServiceOverlay>& type);
+
+    /// Whether any pop-up of the services is up.
+    static bool AnyUp();
+    /// How many are up.
+    static int count();
+    /// Makes the input hold of the platform follow AnyUp.
+    static void InstallInputHold();
+
+    /// Whether the back key went down in this frame, read through the hold. Only the topmost pop-up is told.
+    bool BackPressed() const;
+
+    void Enabled() override;
+    void Disabled() override;
+};
+
+namespace ServiceCards {
+
+/// The card panel's calls, which stand on a higher floor: an error card and a plain message card naming a
+/// localisation key with its parameters. While one is empty the card is only logged.
+inline std::function<void(const std::string& key)> showError;
+inline std::function<void(const std::string& key, const std::string& parameter)> showMessage;
+
+void ShowError(const std::string& key);
+void ShowMessage(const std::string& key, const std::string& parameter);
+
+}  // namespace ServiceCards
