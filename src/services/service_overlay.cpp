@@ -18,7 +18,13 @@ std::vector<Ref<ServiceOverlay>>& Up() {
 
 }  // namespace
 
-void ServiceOverlay::Describe(Type<ServiceOverlay>& type) { type.Base<Component>(); }
+void ServiceOverlay::Describe(Type<ServiceOverlay>& type) {
+    type.Base<Component>().Field("closeOnBack", &ServiceOverlay::closeOnBack);
+}
+
+void ServiceOverlay::Frame() {
+    if (closeOnBack && BackPressed()) gameObject().SetActive(false);
+}
 
 bool ServiceOverlay::AnyUp() { return !Up().empty(); }
 

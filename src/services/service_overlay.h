@@ -19,10 +19,15 @@ public:
     /// Makes the input hold of the platform follow AnyUp.
     static void InstallInputHold();
 
+    /// Whether the back key goes away with the pop-up: its object is put away (for panels without code of their own
+    /// for the key, such as the leaderboards).
+    bool closeOnBack = false;
+
     /// Whether the back key went down in this frame, read through the hold. Only the topmost pop-up is told.
     bool BackPressed() const;
 
     void Enabled() override;
+    void Frame() override;
     void Disabled() override;
 };
 

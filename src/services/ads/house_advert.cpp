@@ -20,6 +20,7 @@ void HouseAdvert::Describe(Type<HouseAdvert>& type) {
         .Field("countdown", &HouseAdvert::countdown)
         .Field("ring", &HouseAdvert::ring)
         .Field("line", &HouseAdvert::line)
+        .Field("earnedColor", &HouseAdvert::earnedColor)
         .Property("timeLeft", &HouseAdvert::timeLeft)
         .Property("finished", &HouseAdvert::finished)
         .Action("Close", &HouseAdvert::Close);
@@ -47,8 +48,14 @@ void HouseAdvert::Frame() {
     if (timeLeft_ > 0) return;
     finished_ = true;
     linger_ = lingerAfterReward;
-    if (rewarded)
-        if (TextLocalizer* text = line.get()) text->SetKey("house_advert_reward_earned", std::nullopt);
+    if (rewarded) {
+        if (TextLocalizer* text = line.get()) {
+            text->SetKey("house_advert_reward_earned", std::nullopt);
+            if (Text* shown = text->gameObject().GetComponent<Text>()) shown->color = earnedColor;
+        }
+        if (UiImage* image = ring.get()) image->fillAmount = 1;
+        if (Text* seconds = countdown.get()) seconds->SetText("");
+    }
     HouseAdverts::ScreenFinished(rewarded);
     if (!rewarded) Close();
 }

@@ -5,6 +5,7 @@
 // back key close it at any time (a rewarded advert closed early grants nothing). It tells the house advert service
 // when it opens, finishes and closes.
 
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -26,6 +27,8 @@ public:
     Ref<Text> countdown;
     Ref<UiImage> ring;
     Ref<TextLocalizer> line;
+    /// The colour of the line once the reward is earned; the ring fills again in it.
+    Color earnedColor{1, 0.85f, 0.29f, 1};
 
     /// Closes the advert now; the service hears that it closed. Again does nothing.
     void Close();
