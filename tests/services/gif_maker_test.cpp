@@ -27,13 +27,11 @@ using namespace std::chrono_literals;
 std::vector<GifFrame> Frames(int count, int size) {
     std::vector<GifFrame> frames;
     for (int f = 0; f < count; ++f) {
-        GifFrame frame{size, size, std::vector<std::uint8_t>(size_t(size) * size * 4)};
-        for (size_t i = 0; i < frame.pixels.size(); i += 4) {
-            frame.pixels[i] = static_cast<std::uint8_t>((i / 4 + f * 37) % 256);
-            frame.pixels[i + 1] = static_cast<std::uint8_t>(i / 4 / size * 255 / size);
-            frame.pixels[i + 2] = static_cast<std::uint8_t>(f * 60);
-            frame.pixels[i + 3] = 255;
-        }
+        GifFrame frame{size, size, std::vector<Color32>(size_t(size) * size)};
+        for (size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] =
+                Color32(static_cast<std::uint8_t>((i + f * 37) % 256), static_cast<std::uint8_t>(i / size * 255 / size),
+                        static_cast<std::uint8_t>(f * 60));
         frames.push_back(std::move(frame));
     }
     return frames;
@@ -71,7 +69,8 @@ TEST_F(GifWriter, ThreeFramesOverASecondMakeALoopingGifWithTheirDelay) {
     EXPECT_EQ(maker.state(), GifMaker::State::Paused);
     int heard = 0;
     bool written = false;
-    holder.StartRoutine(maker.WriteGif(Frames(3, 32), 1.0f, [&](bool ok) {
+    const std::vector<GifFrame> frames = Frames(3, 32);
+    holder.StartRoutine(maker.WriteGif(frames, 1.0f, [&](bool ok) {
         ++heard;
         written = ok;
         // Heard on the main thread, once the worker has finished with the file.
@@ -99,6 +98,15 @@ TEST_F(GifWriter, ThreeFramesOverASecondMakeALoopingGifWithTheirDelay) {
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &timing), GIF_OK);
         EXPECT_EQ(timing.DelayTime, 33);
     }
+    // The file runs top row first: its first pixel is the frame's top left one, the last row of the frame.
+    const SavedImage& first = gif->SavedImages[0];
+    const ColorMapObject* palette = first.ImageDesc.ColorMap ? first.ImageDesc.ColorMap : gif->SColorMap;
+    ASSERT_NE(palette, nullptr);
+    const GifColorType shown = palette->Colors[first.RasterBits[0]];
+    const Color32 source = frames[0].pixels[31 * 32];
+    EXPECT_NEAR(shown.Red, source.r, 24);
+    EXPECT_NEAR(shown.Green, source.g, 24);
+    EXPECT_NEAR(shown.Blue, source.b, 24);
     DGifCloseFile(gif, &error);
 }
 

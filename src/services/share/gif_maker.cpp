@@ -77,7 +77,7 @@ void GifMaker::Encode(std::shared_ptr<Job> job, std::vector<GifFrame> frames, st
     const int width = frames.front().width, height = frames.front().height;
     for (const GifFrame& frame : frames)
         if (frame.width != width || frame.height != height || width <= 0 || height <= 0 ||
-            frame.pixels.size() != static_cast<size_t>(width) * height * 4)
+            frame.pixels.size() != static_cast<size_t>(width) * height)
             return fail("the frames are not all of one size with all their pixels", nullptr);
 
     int code = 0;
@@ -101,10 +101,11 @@ void GifMaker::Encode(std::shared_ptr<Job> job, std::vector<GifFrame> frames, st
         // The file runs top row first; the frames bottom row first.
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const size_t from = (static_cast<size_t>(height - 1 - y) * width + x) * 4, to = size_t(y) * width + x;
-                red[to] = frame.pixels[from];
-                green[to] = frame.pixels[from + 1];
-                blue[to] = frame.pixels[from + 2];
+                const Color32& from = frame.pixels[static_cast<size_t>(height - 1 - y) * width + x];
+                const size_t to = size_t(y) * width + x;
+                red[to] = from.r;
+                green[to] = from.g;
+                blue[to] = from.b;
             }
         int colours = 256;
         ColorMapObject* palette = GifMakeMapObject(256, nullptr);

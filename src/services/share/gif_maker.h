@@ -16,15 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/color32.h"
 #include "platform/scene/codec.h"
 #include "platform/scene/routine.h"
 
-/// One captured image: its size and its pixels as red, green, blue and alpha bytes, bottom row first (as the
-/// renderer reads them back).
+/// One captured image: its size and its pixels as 32-bit colours, bottom row first, as a render texture reads them
+/// back.
 struct GifFrame {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    std::vector<Color32> pixels;
 };
 
 enum class ThreadPriority { Lowest, BelowNormal, Normal };
