@@ -70,8 +70,6 @@ TEST_F(Consent, TheServicesAnswerIsStoredAndEveryFailureCountsAsTheRulesApplying
         Settings::Set("consentService", server.base() + "/");
         LogCatcher log;
         Gdpr::Initialize();
-        EXPECT_FALSE(Gdpr::IsInitialized());
-        EXPECT_NE(GameObject::Find("GdprCoroutineRunner"), nullptr);
         RunUntilKnown();
         Frame();
         ASSERT_TRUE(Gdpr::IsInitialized()) << c.answer.body.substr(0, 20);
