@@ -1,5 +1,7 @@
 #include "app/service_hooks.h"
 
+#include "platform/scene/content.h"
+#include "platform/scene/game_object.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
@@ -12,8 +14,14 @@ void ServiceHooks::Install() {
     };
     ServiceCards::showMessage = [](const std::string& key, const std::string& parameter) {
         NotificationPanel* panel = NotificationPanel::instance();
-        if (Notification* card = panel ? panel->ShowMessage(key) : nullptr)
-            card->SetTextKey(key, TextParams{TextParam(parameter)});
+        const GameObject* original = panel ? panel->defaultNotification.get() : nullptr;
+        if (!original) return;
+        Notification* card = Content::Instantiate(*original).GetComponent<Notification>();
+        if (!card) return;
+        card->textKey = key;
+        card->textParams = TextParams{TextParam(parameter)};
+        card->UpdateText();
+        panel->AddNotification(card);
     };
     IAPManager::startShowingChests = [](bool vornFirst, std::function<void()> onComplete, bool autoSpin) {
         if (NotificationPanel::startShowingChests)

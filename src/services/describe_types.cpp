@@ -13,6 +13,7 @@
 #include "services/os_notification_manager.h"
 #include "services/service_overlay.h"
 #include "services/services_start.h"
+#include "services/share/portrait_renderer.h"
 #include "services/store/iap_manager.h"
 #include "services/store/store_sheet.h"
 
@@ -29,6 +30,7 @@ void Services::DescribeTypes() {
     TypeOf<LocalizationSettings>();
     TypeOf<GdprConsentPopupWindow>();
     TypeOf<ServicesStart>();
+    TypeOf<PortraitRenderer>();
     AppServices::logAdWatch = [](const std::string& source, const std::string& result) {
         Analytics::LogAdWatch(source, result);
     };
