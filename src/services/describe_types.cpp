@@ -16,6 +16,7 @@
 #include "services/share/portrait_renderer.h"
 #include "services/store/iap_manager.h"
 #include "services/store/store_sheet.h"
+#include "services/web_page_button.h"
 
 void Services::DescribeTypes() {
     TypeOf<OSNotificationManager>();
@@ -31,6 +32,7 @@ void Services::DescribeTypes() {
     TypeOf<GdprConsentPopupWindow>();
     TypeOf<ServicesStart>();
     TypeOf<PortraitRenderer>();
+    TypeOf<WebPageButton>();
     AppServices::logAdWatch = [](const std::string& source, const std::string& result) {
         Analytics::LogAdWatch(source, result);
     };
