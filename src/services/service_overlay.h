@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 class ServiceOverlay : public Component {
 public:
@@ -23,12 +24,26 @@ public:
     /// for the key, such as the leaderboards).
     bool closeOnBack = false;
 
+    /// Seconds of real time that the pop-up takes to fade away when dismissed.
+    float fadeOutDuration = 0.15f;
+
     /// Whether the back key went down in this frame, read through the hold. Only the topmost pop-up is told.
     bool BackPressed() const;
+    /// Lets go of the input at once, fades the pop-up out (its canvas group, made when it has none) and destroys it.
+    void Dismiss();
+    bool dismissed() const { return dismissed_; }
+    /// Dismisses the object's pop-up, or destroys the object when it is none.
+    static void DismissOrDestroy(GameObject& object);
 
     void Enabled() override;
     void Frame() override;
     void Disabled() override;
+
+private:
+    Routine FadeOut();
+    void LetGo();
+
+    bool dismissed_ = false;
 };
 
 namespace ServiceCards {

@@ -39,8 +39,7 @@ protected:
         TarnAdManager::ShowIncentivizedAd([this](IncentivizedAdResult result) { results.push_back(result); });
     }
     static HouseAdvert* Screen() {
-        GameObject* screen = GameObject::Find("house advert(Clone)");
-        return screen ? screen->GetComponent<HouseAdvert>() : nullptr;
+        return UpNamed<HouseAdvert>("house advert(Clone)");
     }
 
     TarnAdManager* manager = nullptr;

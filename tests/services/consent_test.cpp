@@ -42,8 +42,7 @@ protected:
         }
     }
     static GdprConsentPopupWindow* Popup() {
-        GameObject* popup = GameObject::Find("consent popup(Clone)");
-        return popup ? popup->GetComponent<GdprConsentPopupWindow>() : nullptr;
+        return UpNamed<GdprConsentPopupWindow>("consent popup(Clone)");
     }
 };
 
@@ -149,10 +148,14 @@ TEST_F(Consent, AsShippedNothingIsAskedTheRulesApplyAndThePopupAsks) {
     Frame();
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(ServiceOverlay::AnyUp());
+    Run(0.3);  // it fades away
+    EXPECT_EQ(GameObject::Find("consent popup(Clone)"), nullptr);
     // Asked again from the settings: a refusal overwrites the earlier answer.
     GdprConsentPopupWindow::Show([&](bool allowed) { answers.push_back(allowed); });
     Frame();
     Popup()->NoButtonClicked();
+    Run(0.3);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_EQ(Preferences::GetInt(Gdpr::consentKey, -1), 0);
     // Answered: the next start asks nothing and tells the stored answer.

@@ -27,6 +27,7 @@
 #include "screens/localisation/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
+#include "services/service_overlay.h"
 
 class ServicesWorld : public ::testing::Test {
 protected:
@@ -70,6 +71,15 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / step + 0.5); ++i) world.Frame(step);
     }
     void Frame() { world.Frame(1 / 60.0f); }
+
+    /// The component of a pop-up of that name while it is up: made and not yet dismissed (it fades out after).
+    template <class T>
+    static T* UpNamed(std::string_view name) {
+        GameObject* object = GameObject::Find(name);
+        if (!object) return nullptr;
+        if (auto* overlay = object->GetComponent<ServiceOverlay>(); overlay && overlay->dismissed()) return nullptr;
+        return object->GetComponent<T>();
+    }
 
     std::filesystem::path folder = DataFolder::MakeTemporary();
     World world;

@@ -46,8 +46,7 @@ protected:
         return made;
     }
     static StoreSheet* Sheet() {
-        GameObject* sheet = GameObject::Find("store sheet(Clone)");
-        return sheet ? sheet->GetComponent<StoreSheet>() : nullptr;
+        return UpNamed<StoreSheet>("store sheet(Clone)");
     }
     std::string LastIapResult() const {
         for (auto it = sent.rbegin(); it != sent.rend(); ++it)
@@ -106,6 +105,7 @@ TEST_F(Store, CancellingOnTheSheetOrByTheBackKeyShowsNoCard) {
         }
         Frame();
         EXPECT_EQ(Sheet(), nullptr) << byBackKey;
+        Run(0.3);  // it fades away
         EXPECT_FALSE(iap.loading());
         EXPECT_EQ(LastIapResult(), "Failure UserCancelled");
     }
@@ -138,7 +138,7 @@ TEST_F(Store, EveryFailureReasonEndsThePurchaseWithItsCard) {
         Frame();
         EXPECT_EQ(Sheet() != nullptr, c.sheet) << c.reason;
         if (Sheet()) Sheet()->Buy();
-        Frame();
+        Run(0.3);
         EXPECT_FALSE(iap.loading()) << c.reason;
         EXPECT_EQ(cards, c.card ? std::vector<std::string>{*c.card} : std::vector<std::string>{}) << c.reason;
         EXPECT_EQ(LastIapResult(), std::string("Failure ") + c.reason);
@@ -174,7 +174,7 @@ TEST_F(Store, TheAdRemovalIsHandedOverAgainAtTheNextStartAndCannotBeBoughtTwice)
     first.PurchaseIAP(IAPManager::REMOVE_ADS);
     Frame();
     Sheet()->Buy();
-    Frame();
+    Run(0.3);
     EXPECT_TRUE(Storage::instance().save().adsRemoved);
     // A new installation of the save (a fresh game), then the next start of the store.
     Storage::instance().save().ReinstateAds();

@@ -63,7 +63,7 @@ void HouseAdvert::Frame() {
 void HouseAdvert::Close() {
     if (closed_ || !opened_) return;
     closed_ = true;
-    Destroy(gameObject());
+    ServiceOverlay::DismissOrDestroy(gameObject());
     HouseAdverts::ScreenClosed(rewarded);
 }
 

@@ -117,6 +117,6 @@ void GdprConsentPopupWindow::Answer(bool allowed) {
     if (answered_) return;
     answered_ = true;
     Gdpr::SetTrackingAllowed(allowed);
-    Destroy(gameObject());
+    ServiceOverlay::DismissOrDestroy(gameObject());
     OnClose.Raise();
 }

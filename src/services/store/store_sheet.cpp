@@ -36,7 +36,7 @@ void StoreSheet::Cancel() { Answer(false); }
 void StoreSheet::Answer(bool buy) {
     if (answered_) return;
     answered_ = true;
-    Destroy(gameObject());
+    ServiceOverlay::DismissOrDestroy(gameObject());
     if (SandboxStore::pending() != product_) return;
     if (buy)
         SandboxStore::Buy();
