@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -41,9 +45,7 @@ protected:
             std::this_thread::sleep_for(2ms);
         }
     }
-    static GdprConsentPopupWindow* Popup() {
-        return UpNamed<GdprConsentPopupWindow>("consent popup(Clone)");
-    }
+    static GdprConsentPopupWindow* Popup() { return UpNamed<GdprConsentPopupWindow>("consent popup(Clone)"); }
 };
 
 TEST_F(Consent, TheServicesAnswerIsStoredAndEveryFailureCountsAsTheRulesApplying) {
@@ -121,6 +123,71 @@ TEST_F(Consent, PlainHttpGoesToThisMachineOnlyAndNothingLeavesForAnotherHost) {
     for (const char* host : {"localhost", "127.0.0.1", "127.4.5.6", "::1", "[::1]"})
         EXPECT_TRUE(HttpGet::IsLoopbackHost(host)) << host;
     EXPECT_FALSE(HttpGet::IsLoopbackHost("10.0.0.1"));
+}
+
+/// A TLS server on this machine with a certificate that nobody signed, run by the system's openssl for the length of
+/// a test; not there when the system has none.
+class UnsignedTlsServer {
+public:
+    UnsignedTlsServer() {
+        if (std::system("command -v openssl > /dev/null 2>&1") != 0) return;
+        const std::string key = (folder / "key.pem").string(), cert = (folder / "cert.pem").string();
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + key + "' -out '" + cert +
+                                 "' -days 1 -subj /CN=localhost > /dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) return;
+        // A free port: taken from the system, then handed to the server.
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        close(probe);
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string accept = "127.0.0.1:" + std::to_string(port_);
+            execlp("openssl", "openssl", "s_server", "-accept", accept.c_str(), "-cert", cert.c_str(), "-key",
+                   key.c_str(), "-www", "-quiet", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Up once it takes connections, within 5 s.
+        for (int i = 0; i < 250 && !ready_; ++i) {
+            const int client = socket(AF_INET, SOCK_STREAM, 0);
+            ready_ = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(client);
+            if (!ready_) std::this_thread::sleep_for(20ms);
+        }
+    }
+    ~UnsignedTlsServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ready() const { return ready_; }
+    std::string base() const { return "https://localhost:" + std::to_string(port_); }
+
+private:
+    std::filesystem::path folder = DataFolder::MakeTemporary();
+    int port_ = 0;
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+TEST_F(Consent, AServiceWhoseCertificateNobodySignedIsRefused) {
+    UnsignedTlsServer server;
+    if (!server.ready()) GTEST_SKIP() << "no openssl to serve TLS on this machine";
+    HttpGet request(server.base() + "/isgdpr", {3000ms, 1024});
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!request.Poll() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(request.done());
+    EXPECT_NE(request.error().find("certificate"), std::string::npos) << request.error();
+    EXPECT_TRUE(request.body().empty());
 }
 
 TEST_F(Consent, AsShippedNothingIsAskedTheRulesApplyAndThePopupAsks) {
