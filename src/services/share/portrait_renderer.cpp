@@ -55,7 +55,11 @@ void PortraitRenderer::Created() {
         spin_->Pause();
     }
     texture_ = std::make_shared<RenderTexture>(textureSize.x, textureSize.y, 24);
-    if (Camera* camera = cam.get()) camera->targetTexture = texture_;
+    if (Camera* camera = cam.get()) {
+        camera->targetTexture = texture_;
+        // The stage's camera draws the portrait layer alone.
+        if (const int layer = Layers::PORTRAIT(); layer >= 0) camera->cullingMask = 1u << layer;
+    }
 }
 
 void PortraitRenderer::Started() {
@@ -64,6 +68,7 @@ void PortraitRenderer::Started() {
     if (!holder || !entry || !entry->model.get()) return;
     GameObject& copy = Content::Instantiate(*entry->model, holder);
     player_ = Ref<GameObject>(&copy);
+    copy.SetActive(true);
     if (auto* player = copy.GetComponent<Player>()) {
         player->SetEnabled(false);
         if (SphereCollider* collider = player->collider.get()) collider->SetEnabled(false);
