@@ -51,6 +51,7 @@ TEST_F(Adverts, ARewardedAdvertPlayedToItsEndReportsCompleteOnceAfterItsCloseDel
     TarnAdManager::InitService();
     TarnAdManager::InitService();  // every character-select start starts the service again
     ASSERT_TRUE(TarnAdManager::IsIncentivizedAdReady());
+    world.SetTimeScale(0);  // the game stands still behind the advert, which runs on real time
     Show();
     Frame();
     HouseAdvert* advert = Screen();
