@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/progression_hooks.h"
+#include "app/service_hooks.h"
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
 #include "effects/describe_types.h"
@@ -113,6 +114,7 @@ void DescribeTypes() {
     Cards::DescribeTypes();
     Scenes::DescribeTypes();
     ProgressionHooks::Install();
+    ServiceHooks::Install();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }

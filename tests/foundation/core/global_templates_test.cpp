@@ -21,6 +21,8 @@ std::optional<std::string> ReadAsset(const std::string& path) {
     if (path == "templates/app/singletons_save.yaml") return "name: save\n";
     // The sound's objects need the audio assets; the music play script covers them.
     if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
+    // So do the advert and purchase managers.
+    if (path == "templates/app/singletons_services.yaml") return "name: services\n";
     std::ifstream file(kAssets / path);
     if (!file) return std::nullopt;
     std::stringstream text;
