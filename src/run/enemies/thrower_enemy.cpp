@@ -62,11 +62,12 @@ void ThrowerEnemy::Attack(Index2 target) {
     const Vec3 cell = board ? board->GetCellPosition(target, false) : Vec3(target.x, 0, target.y);
     float flight = 0;
     Projectile* projectile = nullptr;
-    if (const GameObject* prefab = projectilePrefab.get()) {
+    if (const Projectile* prefab = projectilePrefab.get()) {
+        const GameObject& original = prefab->gameObject();
         GameObject& thrown =
-            Content::Instantiate(*prefab, transform().position() + startPosition, prefab->transform().rotation());
+            Content::Instantiate(original, transform().position() + startPosition, original.transform().rotation());
         projectile = thrown.GetComponent<Projectile>();
-        if (projectile) projectile->distance = cell - thrown.transform().position();
+        projectile->distance = cell - thrown.transform().position();
     }
     if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(throwSound, cell);
     if (projectile) {

@@ -15,12 +15,14 @@
 #include "platform/core/ref.h"
 #include "run/enemies/enemy.h"
 
+class Projectile;
+
 class ThrowerEnemy : public Enemy {
 public:
     static void Describe(Type<ThrowerEnemy>& type);
 
     std::string throwSound;
-    Ref<GameObject> projectilePrefab;
+    Ref<Projectile> projectilePrefab;
     Ref<GameObject> targetIndicatorPrefab;
     Color indicatorFrom{1, 0, 0, 0};
     Color indicatorTo{1, 0, 0, 1};

@@ -310,7 +310,7 @@ TEST_F(Throwers, AThrowIsAProjectileThatFliesItsOwnTimeAndHitsOnlyInTheAimedCell
     world.AddRoot(std::move(marker), world.templates());
 
     ThrowerEnemy& thrower = Thrower({0, 10}, 4);
-    thrower.projectilePrefab = &template_.gameObject();
+    thrower.projectilePrefab = &template_;
     thrower.targetIndicatorPrefab = &markerTemplate;
     thrower.indicatorFrom = {1, 0, 0, 0};
     thrower.indicatorTo = {1, 0, 0, 1};
