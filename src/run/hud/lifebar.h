@@ -62,6 +62,8 @@ public:
     int poisoned = 0;
     /// How long the player's death takes to play out, in default-clock time.
     float depletionDuration = 4;
+    /// Laid over the bar and faded out by a heal potion; hidden otherwise.
+    Ref<UiImage> highlight;
 
     /// The bar ran dry.
     Event<> onDepletion;
