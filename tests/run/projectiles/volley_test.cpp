@@ -9,6 +9,9 @@
 #include "board/level/board_section_v2.h"
 #include "board/level/level_v2.h"
 #include "effects/shaker.h"
+#include "foundation/sound/sound_effects.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_test_util.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/scene.h"
 #include "run/health/health_effector.h"
@@ -204,6 +207,35 @@ TEST_F(Missiles, OnCompleteEndsAMissileOnceAndAnIdleOneShakesAsAtTheStart) {
     ASSERT_NE(idle.shaker.get(), nullptr);
     EXPECT_NE(idle.shaker.get(), &wobble) << "its own shaker, not the template's";
     EXPECT_FLOAT_EQ(idle.shaker->randomMotion, 0.2f) << "the shake of a missile far from any target";
+}
+
+TEST_F(Missiles, AMissileThatEndsSoundsItsHitWhenItHasOne) {
+    audio_test::FreshEngine();
+    auto made = GameObject::CreateDetached("source");
+    AudioSource& source = made->AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    world.AddRoot(std::move(made), world.templates());
+    GameObject& library = GameObject::Create("sounds");
+    library.SetActive(false);
+    AudioSourcePool& pool = GameObject::Create("pool", &library.transform()).AddComponent<AudioSourcePool>();
+    pool.prefabs.emplace_back(&source);
+    pool.preCache = 2;
+    SoundEffects& sounds = library.AddComponent<SoundEffects>();
+    sounds.audioSourcePool = &pool;
+    SoundEffects::SoundEffect boom;
+    boom.name = "boom";
+    boom.clips = {audio_test::Sine(220, 0.5)};
+    sounds.sounds.push_back(boom);
+    library.SetActive(true);
+
+    for (const char* sound : {"boom", ""}) {
+        MakeMissile();
+        effector->soundEffect = sound;
+        effector->gameObject().GetComponent<HomingProjectile>()->ReleaseAndDestroy();
+        EXPECT_EQ(sounds.playing(), *sound ? 1 : 0) << "sound \"" << sound << "\"";
+        clock.Step(1);
+        world.Frame(0.01f);
+    }
 }
 
 TEST_F(Missiles, ALauncherKeepsAtMostItsCapAliveAndWaitsForThemOnceItsTicksAreSpent) {
