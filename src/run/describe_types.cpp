@@ -64,6 +64,7 @@
 #include "run/player/restrict_player_to_x.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
+#include "run/projectiles/unbreakable_contact.h"
 #include "run/view/death_blood.h"
 #include "run/view/player_trail.h"
 #include "run/view/player_view.h"
@@ -93,6 +94,7 @@ void Run::DescribeTypes() {
     BuffKinds::DescribeTypes();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
+    UnbreakableContact::Install();
 
     // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
     TypeOf<Killable>();
