@@ -58,6 +58,7 @@
 #include "run/player/restrict_player_to_x.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
+#include "run/specials/describe_specials.h"
 #include "run/view/death_blood.h"
 #include "run/view/player_trail.h"
 #include "run/view/player_view.h"
@@ -86,6 +87,7 @@ void Run::DescribeTypes() {
     TypeOf<BuffView>();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
+    Run::DescribeSpecials();
 
     // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
     TypeOf<Killable>();

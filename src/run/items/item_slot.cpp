@@ -20,6 +20,8 @@ void ItemSlot::Describe(Type<ItemSlot>& type) {
 
 Item* ItemSlot::itemPrefab() const { return loans_.empty() ? itemPrefab_.get() : loans_.back().second.get(); }
 
+Item* ItemSlot::ownItemPrefab() const { return itemPrefab_.get(); }
+
 void ItemSlot::SetItemPrefab(Item* prefab) {
     itemPrefab_ = prefab;
     onItemChange.Raise();
