@@ -15,6 +15,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
+#include "platform/render/drawable.h"
 #include "platform/scene/world.h"
 #include "run/health/has_health.h"
 #include "run/player/player.h"
@@ -47,8 +48,9 @@ void PandaCub::Enlist(PandaCub& cub) { activeCubs().emplace_back(&cub); }
 
 void PandaCub::SetSkin(std::shared_ptr<Texture> texture) {
     if (!texture) return;
-    if (GameObject* idle = idleModel.get()) XGameObject::SetTexture(*idle, texture);
-    if (GameObject* jump = jumpModel.get()) XGameObject::SetTexture(*jump, texture);
+    for (const Ref<GameObject>& model : {idleModel, jumpModel})
+        if (GameObject* shown = model.get(); shown && shown->GetComponent<Drawable>())
+            XGameObject::SetTexture(*shown, texture);
 }
 
 int PandaCub::Wrap(int column) const {
