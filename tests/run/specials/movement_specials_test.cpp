@@ -132,10 +132,13 @@ TEST_F(MovementSpecials, ATeleportJumpsFromTargetToTargetAndTheChargeBarWaitsFor
     EXPECT_TRUE(player->canBeControlled);
 
     EXPECT_TRUE(bar->paused()) << "the bar rests after a teleport";
+    bar->fillRate = 0.5f;
     Seconds(1);
     EXPECT_FLOAT_EQ(Fills(*bar)[0], 0);
     player->Move({0, 1});
     EXPECT_FALSE(bar->paused()) << "the next hop lets it fill again";
+    Seconds(1);
+    EXPECT_GT(Fills(*bar)[0], 0.2f);
 }
 
 TEST_F(MovementSpecials, ATeleportUsedAgainDuringItsLastHopGivesTheContactDamageBack) {
