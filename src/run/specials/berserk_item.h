@@ -1,8 +1,8 @@
 #pragma once
-// The Werewolf's berserk mode: for its duration the special slot is lent the frenzy, the charge bar fills at the
-// berserk rate, the item panel takes the berserk colours and three charges come free; at the end the three charges
-// go again and everything else is the hero's own, however the mode ends (its time, the hero's death, the run left)
-// and whatever else borrowed the slot meanwhile.
+// The Werewolf's berserk mode: for its duration the special slot is lent the frenzy, the charge bar fills faster,
+// the item panel takes the berserk colours and three charges come free. At the end the three charges go again and
+// everything else is the hero's own, however the mode ends (its time, the hero's death, the run left) and whatever
+// else borrowed the slot meanwhile.
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small steps that several specials share: freeing the player from a held stuck debuff, playing a named sound at a
-// point, and asking whether a player is still alive.
+// Small steps that several specials share: freeing the player from a held stuck debuff, playing a named sound
+// at a point, and asking whether a player is still alive.
 
 #include <string_view>
 

@@ -24,8 +24,8 @@
 
 namespace {
 
-/// A hero immune to poison may land on the enemies that poison. The immunity is a buff kind of its own, found by its
-/// described name.
+/// A hero immune to poison may land on the enemies that poison. The immunity is a buff kind of its own, found
+/// by its described name.
 bool HoldsPoisonImmunity(const Player& player) {
     for (const Ref<Buff>& held : player.buffs)
         if (const Buff* buff = held.get(); buff && !buff->completed() && buff->type().name() == "PoisonImmunity")

@@ -1,6 +1,6 @@
 #pragma once
-// The Ninja's teleport attack: a chain of jumps, one a tick, each onto the next target up the board, and at the end a
-// volley of thrown stars and one hop of harder contact. Afterwards the charge bar waits for the player's next hop
+// The Ninja's teleport attack: a chain of jumps, one a tick, each onto the next target up the board, and at the end
+// a volley of thrown stars and one hop of harder contact. Afterwards the charge bar waits for the player's next hop
 // before it fills again. The teleport frees the player from a held stuck debuff.
 
 #include <memory>

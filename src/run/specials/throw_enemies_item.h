@@ -1,7 +1,7 @@
 #pragma once
-// The Sumo's enemy thrower: while it lasts, every throwable enemy the player touches is picked up and flung up the
-// board onto another target, at least two rows beyond its own, where it hits what the player would hit and dies on
-// landing. Enemies that cannot be thrown meet the usual contact damage. Two enemies of one use never aim at the same
+// The Sumo's enemy thrower: while it lasts, every throwable enemy the player touches is picked up and flung up
+// the board onto another target, at least two rows beyond its own, where it hits what the player would hit and dies
+// on landing. Enemies that cannot be thrown meet the usual contact damage. Two enemies of one use never aim at the same
 // cell.
 
 #include <unordered_set>

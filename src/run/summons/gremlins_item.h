@@ -1,6 +1,6 @@
 #pragma once
-// The warlock's gremlin wave: one gremlin from every lane of the player's row, the first at once and each of the
-// others after its own random wait, all running `distance` x 3 units straight up the board.
+// The warlock's gremlin wave: one gremlin from every lane of the player's row, the first at once and each of the others
+// after its own random wait, all running `distance` x 3 units straight up the board.
 
 #include "foundation/core/index.h"
 #include "platform/core/math.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The panda's cub: a board piece that hops beside the player in a side lane of its own, stepping out of the player's
-// way, leaping over holes and traps and making idle hops in between. When its time is up (or a newer cub takes its
-// lane, or it meets an indestructible obstacle, or the player dies) it finishes: it stops following and drifts back
+// way, leaping over holes and traps and making idle hops in between. When its time is up (or a newer cub takes
+// its lane, or it meets an indestructible obstacle, or the player dies) it finishes: it stops following and drifts back
 // down the board, left behind. At most two cubs follow at once; `activeCubs` holds them, oldest first.
 
 #include <deque>

@@ -34,8 +34,8 @@ protected:
         cells->Load(level, section, 0, true);
     }
 
-    /// The player of the kit with its own contact damage, a charge bar of three cells and a life bar kept out of
-    /// the way.
+    /// The player of the kit with its own contact damage, a charge bar of three cells and a life bar kept out
+    /// of the way.
     Player& MakeHero() {
         Player& hero = MakePlayer();
         contact = &hero.gameObject().AddComponent<HealthEffector>();
