@@ -1,11 +1,15 @@
 #include "run/specials/throw_enemies_item.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "board/game_board.h"
 #include "foundation/core/game_layers.h"
+#include "foundation/tween/tween.h"
+#include "foundation/tween/value_updater.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -100,8 +104,32 @@ void ThrowEnemiesItem::Throw(Collider& other) {
         if (Enemy* landed = thrown.get()) landed->Kill(nullptr);
     });
     if (const int landing = Layers::PLAYER(); landing >= 0) flight.SetLayerOnFire(landing);
+    Tumble(body, flight.duration, length);
     user->OnProxyAttack();
     sleeping_.emplace_back(&other);
+}
+
+void ThrowEnemiesItem::Tumble(GameObject& body, float duration, float length) {
+    // The flight itself is a straight line; the look of the enemy rises and falls over it, turning head over heels.
+    struct Part {
+        Ref<GameObject> object;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::vector<Part> parts;
+    for (size_t i = 0; i < body.transform().childCount(); ++i) {
+        Transform& child = body.transform().GetChild(i);
+        parts.push_back({&child.gameObject(), child.localPosition(), child.localRotation()});
+    }
+    const float height = std::min(3.0f, 0.4f * length);
+    auto updater = std::make_shared<LumoTween::FloatValueUpdater>([parts, height](const float& t) {
+        for (const Part& part : parts)
+            if (GameObject* object = part.object.get()) {
+                object->transform().SetLocalPosition(part.position + Vec3(0, 4 * height * t * (1 - t), 0));
+                object->transform().SetLocalRotation(part.rotation * Math::Euler({-360 * t, 0, 0}));
+            }
+    });
+    LumoTween::Tween::Make(updater, duration);
 }
 
 void ThrowEnemiesItem::PhysicsStep() {

@@ -47,6 +47,7 @@ private:
     bool AllowEffect(Collider* touched);
     void Unsubscribe();
     void WakeColliders();
+    static void Tumble(GameObject& body, float duration, float length);
 
     Ref<Player> subscribed_;
     /// Thrown enemies whose colliders come back at the next physics step.
