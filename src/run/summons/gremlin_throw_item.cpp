@@ -36,10 +36,9 @@ void GremlinThrowItem::Spawn() {
     if (grid && prefab) {
         const Vec3 at = grid->GetCellPosition(grid->GetPositionCell(transform().position(), true), true);
         for (const Vec3& run : gremlinDistances) {
-            Gremlin& gremlin = Content::Instantiate(*prefab);
-            gremlin.transform().SetPositionAndRotation(at, Quat(1, 0, 0, 0));
-            gremlin.flipDuration = gremlinFlipDuration;
-            gremlin.distance = run;
+            Gremlin* gremlin = Content::Instantiate(prefab->gameObject(), at, Quat(1, 0, 0, 0)).GetComponent<Gremlin>();
+            gremlin->flipDuration = gremlinFlipDuration;
+            gremlin->distance = run;
         }
     }
     Destroy(gameObject());

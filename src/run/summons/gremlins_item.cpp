@@ -33,10 +33,11 @@ void Send(Wave& wave, Index2 from, Vec3 run) {
     const Gremlin* prefab = wave.prefab.get();
     GameBoard* grid = wave.board.get();
     if (!prefab || !grid) return;
-    Gremlin& gremlin = Content::Instantiate(*prefab);
-    gremlin.transform().SetPositionAndRotation(grid->GetCellPosition(from, true), Quat(1, 0, 0, 0));
-    gremlin.flipDuration = wave.flipDuration + Random::Range(-0.2f, 0.2f) * wave.flipDuration;
-    gremlin.distance = run;
+    // Placed as it is made, so that its first call sounds where it stands.
+    GameObject& made = Content::Instantiate(prefab->gameObject(), grid->GetCellPosition(from, true), Quat(1, 0, 0, 0));
+    Gremlin* gremlin = made.GetComponent<Gremlin>();
+    gremlin->flipDuration = wave.flipDuration + Random::Range(-0.2f, 0.2f) * wave.flipDuration;
+    gremlin->distance = run;
     ++wave.sent;
 }
 
