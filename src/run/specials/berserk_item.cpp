@@ -15,8 +15,10 @@ namespace {
 InventoryPanel* FindPanel() {
     GameObject* canvas = GameObject::FindWithTag("ui canvas");
     if (!canvas) return nullptr;
-    Transform* panel = canvas->transform().Find("level ui/inventory panel");
-    return panel ? panel->gameObject().GetComponent<InventoryPanel>() : nullptr;
+    if (Transform* panel = canvas->transform().Find("level ui/inventory panel"))
+        if (auto* found = panel->gameObject().GetComponent<InventoryPanel>()) return found;
+    // A canvas laid out otherwise still has its one panel somewhere.
+    return canvas->GetComponentInChildren<InventoryPanel>(true);
 }
 
 }  // namespace
