@@ -4,8 +4,11 @@
 #include "run/buffs/buff.h"
 #include "run/buffs/buff_view.h"
 #include "run/buffs/buffs_view.h"
+#include "run/buffs/kinds/describe_kinds.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/chaser/chaser.h"
+#include "run/chaser/chaser_trap.h"
 #include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/hexer_lightning.h"
@@ -42,6 +45,9 @@
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
+#include "run/pickups/charge_adjust_potion.h"
+#include "run/pickups/heal_potion.h"
+#include "run/pickups/weapon_pickup_charge.h"
 #include "run/pieces/bats.h"
 #include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
@@ -85,6 +91,7 @@ void Run::DescribeTypes() {
     TypeOf<Buff>();
     TypeOf<BuffsView>();
     TypeOf<BuffView>();
+    BuffKinds::DescribeTypes();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
     Run::DescribeSpecials();
@@ -116,6 +123,7 @@ void Run::DescribeTypes() {
     TypeOf<MoveEffectorOB>();
     TypeOf<MoveEffectorSlope>();
     TypeOf<MoveEffectorWall>();
+    TypeOf<StickyTrap>();
     TypeOf<ShopEntrance>();
     TypeOf<Coin>();
     TypeOf<HealthPickup>();
@@ -133,6 +141,13 @@ void Run::DescribeTypes() {
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
     TypeOf<BoardKills>();
+
+    // pickups/ (potions and the weapon pick-up charge) and chaser/ (the gravestone's ghost)
+    TypeOf<HealPotion>();
+    TypeOf<ChargeAdjustPotion>();
+    TypeOf<WeaponPickupCharge>();
+    TypeOf<ChaserTrap>();
+    TypeOf<Chaser>();
 
     // input/ and enemies/
     TypeOf<GenericInput>();

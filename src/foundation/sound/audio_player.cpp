@@ -54,6 +54,40 @@ void AudioPlayer::Play(float rate) {
     if (AudioSource* source = toggledAudio()) source->Play();
 }
 
+void AudioPlayer::PlayAfter(AudioPlayer& previous, float rate) {
+    beatsPerSecond = rate;
+    AudioSource* source = toggledAudio();
+    AudioSource* before = previous.toggledAudio();
+    if (!source || !before) return;
+    source->pitch = before->pitch;
+    source->PlayAfter(*before, previous.beatDuration / previous.beatsPerSecond);
+}
+
+bool AudioPlayer::isCued() {
+    AudioSource* source = toggledAudio();
+    return source && (source->isPlaying() || source->isQueued());
+}
+
+bool AudioPlayer::isNextPassQueued() {
+    AudioSource* other = otherAudio();
+    return other && other->isQueued();
+}
+
+void AudioPlayer::CueNextPass() {
+    AudioSource* current = toggledAudio();
+    if (!current) return;
+    if (loopCount == 0) {
+        if (AudioSource* other = otherAudio(); other && other->isQueued()) other->Stop();
+        return;
+    }
+    if (!current->isPlaying() || beatsPerSecond <= 0) return;
+    AudioSource* other = loopToggle ? audio() : audio2();
+    // A source still ringing out its last pass is queued once it has ended.
+    if (!other || other->isPlaying() || other->isQueued()) return;
+    XAudio::CopySettings(*other, *current, false);
+    other->PlayAfter(*current, beatDuration / beatsPerSecond);
+}
+
 void AudioPlayer::SetPaused(bool paused) {
     for (AudioSource* source : {audio(), audio2()}) {
         if (!source) continue;
@@ -73,7 +107,8 @@ void AudioPlayer::Reset() {
 }
 
 void AudioPlayer::SetPitch(float timeScale) {
-    if (AudioSource* source = toggledAudio()) source->pitch = Time::timeScale() * timeScale;
+    for (AudioSource* source : {audio(), audio2_.get()})
+        if (source) source->pitch = Time::timeScale() * timeScale;
 }
 
 LumoTween::TweenPtr AudioPlayer::VolumeTo(float volume, float duration, Ease ease, Action onComplete) {
@@ -108,9 +143,11 @@ void AudioPlayer::Step(float beats) {
 void AudioPlayer::Toggle() {
     AudioSource* current = toggledAudio();
     AudioSource* other = loopToggle ? audio() : audio2();
-    if (current && other) XAudio::CopySettings(*other, *current, false);
     loopToggle = !loopToggle;
-    if (other) other->Play();
+    // Queued on the last pass, it has started on the pass's last frame or is about to.
+    if (!other || other->isPlaying() || other->isQueued()) return;
+    if (current) XAudio::CopySettings(*other, *current, false);
+    other->Play();
 }
 
 void AudioPlayer::Frame() {
@@ -120,9 +157,15 @@ void AudioPlayer::Frame() {
     bool sounding = source->isPlaying();
     if (!sounding && !started) return;
 
-    source->pitch = musicHeld && musicHeld() ? 0 : 1 - (1 - Time::timeScale()) * pitchFromTimescaleRatio;
+    const float pitch = musicHeld && musicHeld() ? 0 : 1 - (1 - Time::timeScale()) * pitchFromTimescaleRatio;
     Stepper* clock = Stepper::stepperExists() ? Stepper::defaultStepper() : nullptr;
-    source->mute = clock && clock->fastForwarding();
+    const bool mute = clock && clock->fastForwarding();
+    // Both sources, so that a queued pass starts as the current one plays.
+    for (AudioSource* each : {audio(), audio2_.get()}) {
+        if (!each) continue;
+        each->pitch = pitch;
+        each->mute = mute;
+    }
 
     const float frameBeats = Time::deltaTime() * beatsPerSecond;
     const float d = source->time() * beatsPerSecond - beat;
@@ -132,6 +175,7 @@ void AudioPlayer::Frame() {
     else if (d < -MAX_VARIANCE && sounding)
         s = 0;  // the audio lags: wait for it
     Advance(s);
+    if (!complete) CueNextPass();
 }
 
 void AudioPlayer::Advance(float s) {

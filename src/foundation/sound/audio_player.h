@@ -2,7 +2,8 @@
 // One track of the music clock: an audio source on a child object of the clock, played for a length in beats, once,
 // a number of times or until released. The track's beat follows its source's playback position: it moves on frame
 // time while within 0.1 beat of the audio, jumps when the audio has run ahead and waits when the audio lags. A loop
-// alternates between two sources, so that each pass starts on the beat while the last pass's tail still rings.
+// alternates between two sources, so that each pass starts on the beat while the last pass's tail still rings: the
+// next pass's source is queued on the current one and starts on the very frame of the mix where the pass ends.
 //
 // Order within one advance: onStart (the first time the beat rises above 0), then onStep with the beats. At the end
 // of a pass: the step to the end, then (looping) the step into the next pass and onLoop, or (done) onComplete.
@@ -26,6 +27,12 @@ public:
 
     /// Stores the rate and starts the current source from the clip's start.
     void Play(float beatsPerSecond);
+    /// Stores the rate and queues the current source to start where `previous` ends its pass, on that frame.
+    void PlayAfter(AudioPlayer& previous, float beatsPerSecond);
+    /// The current source plays or waits to follow another.
+    bool isCued();
+    /// The source of the next pass is queued on this one.
+    bool isNextPassQueued();
     void SetPaused(bool paused);
     /// Stops both sources and rewinds: beat 0, not started, the loop count restored.
     void Reset();
@@ -80,6 +87,10 @@ public:
 private:
     /// The beats of the current pass: a pass that ends gives two steps, the end and the rest into the next pass.
     void Advance(float beats);
+    /// The source that is not current, if made.
+    AudioSource* otherAudio() { return loopToggle ? audio() : audio2_.get(); }
+    /// Queues the next pass while more follow, and takes it back once none does.
+    void CueNextPass();
 
     mutable Ref<AudioSource> audio_;  // looked up on first use
     Ref<AudioSource> audio2_;

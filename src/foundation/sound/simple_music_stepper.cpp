@@ -126,7 +126,20 @@ void SimpleMusicStepper::PlayCurrent() {
     track.onStep.Add(this, &SimpleMusicStepper::AudioStep);
     track.onLoop.Add(this, &SimpleMusicStepper::TrackLooped);
     track.onComplete.Add(this, &SimpleMusicStepper::TrackComplete);
-    track.Play(beatsPerSecond);
+    // Queued on the last pass of the track before, it has started on that pass's last frame or is about to; the
+    // beats that it counted before it was hooked reach the clock now.
+    if (!track.isCued())
+        track.Play(beatsPerSecond);
+    else if (track.beat > 0)
+        AudioStep(track.beat);
+}
+
+void SimpleMusicStepper::CueNextTrack() {
+    AudioPlayer* track = currentAudio();
+    if (!track || !track->isPlaying() || track->loopCount != 0 || track->isNextPassQueued()) return;
+    if (currentIndex + 1 >= static_cast<int>(audioPlayers.size())) return;
+    AudioPlayer* next = audioPlayers[static_cast<size_t>(currentIndex + 1)].get();
+    if (next && !next->isCued()) next->PlayAfter(*track, beatsPerSecond);
 }
 
 void SimpleMusicStepper::Unhook(AudioPlayer& track) {
@@ -197,6 +210,7 @@ void SimpleMusicStepper::Step(float) {
 
 void SimpleMusicStepper::Frame() {
     Stepper::Frame();
+    CueNextTrack();
     if (AudioPlayer* track = currentAudio(); track && useTimescale) track->SetPitch(timeScale);
 }
 

@@ -73,6 +73,8 @@ public:
     LumoTween::TweenPtr volumeTween;
 
 private:
+    /// On the last pass of the current track, queues the next one to follow it on the frame where the pass ends.
+    void CueNextTrack();
     void PlayCurrent();
     void AudioStep(float beats);
     void TrackComplete();

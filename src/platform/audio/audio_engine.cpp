@@ -247,8 +247,13 @@ AudioEngine::VoiceId AudioEngine::Play(const VoiceStart& start) {
     c.stream = s.stream.get();
     c.position = position;
     c.params = start.params;
+    const bool queued = start.after && start.after.index != index && Find(start.after);
+    if (queued) {
+        c.after = static_cast<int16_t>(start.after.index);
+        c.afterFrame = start.afterFrame;
+    }
     s.pendingSeq = Send(c);
-    s.commandedState = start.paused ? VoiceState::Paused : VoiceState::Playing;
+    s.commandedState = queued ? VoiceState::Queued : start.paused ? VoiceState::Paused : VoiceState::Playing;
     s.commandedPosition = position;
     return {serial_, s.generation, static_cast<uint16_t>(index)};
 }

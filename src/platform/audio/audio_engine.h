@@ -57,6 +57,11 @@ public:
         double position = 0;  ///< clip frame to start at
         bool paused = false;
         int priority = 128;  ///< 0 is the most important; a voice may take the place of one with a larger number
+        /// A voice to follow: this one waits, queued, until `after` reaches clip frame `afterFrame` (its end when
+        /// negative), then starts on that frame of the mix with a short crossfade. It starts at once when `after`
+        /// has ended or stops.
+        VoiceId after;
+        double afterFrame = -1;
     };
     using VoiceState = MixCore::VoiceState;
     struct VoiceStatus {

@@ -83,7 +83,11 @@ VoiceParams AudioSource::Params(float volumeScale) {
     return p;
 }
 
-void AudioSource::Play() {
+void AudioSource::Play() { Start(nullptr, -1); }
+
+void AudioSource::PlayAfter(const AudioSource& previous, float seconds) { Start(&previous, seconds); }
+
+void AudioSource::Start(const AudioSource* previous, float seconds) {
     AudioEngine& engine = AudioEngine::Current();
     engine.Stop(voice_);
     voice_ = {};
@@ -96,6 +100,10 @@ void AudioSource::Play() {
     s.params = sent_;
     s.position = start;
     s.priority = priority;
+    if (previous && previous != this && previous->clip) {
+        s.after = previous->voice_;
+        s.afterFrame = seconds < 0 ? -1 : static_cast<double>(seconds) * previous->clip->frequency();
+    }
     voice_ = engine.Play(s);
 }
 
@@ -134,6 +142,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
 
 bool AudioSource::isPlaying() const {
     return AudioEngine::Current().Status(voice_).state == AudioEngine::VoiceState::Playing;
+}
+
+bool AudioSource::isQueued() const {
+    return AudioEngine::Current().Status(voice_).state == AudioEngine::VoiceState::Queued;
 }
 
 double AudioSource::Position() const {

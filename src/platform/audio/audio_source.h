@@ -36,6 +36,11 @@ public:
 
     /// Plays the clip from its start (or from where `time` was set while stopped).
     void Play();
+    /// Plays from the clip's start once `previous` has played `seconds` of its clip (all of it when negative), on
+    /// that very frame of the mix and with a crossfade of a few milliseconds, so that one pass of music follows
+    /// another without a gap or a click. Until then the source is queued; it plays at once when `previous` is not
+    /// playing, and as soon as `previous` ends or stops.
+    void PlayAfter(const AudioSource& previous, float seconds = -1);
     /// Stops the clip and the one-shots; the position goes back to 0.
     void Stop();
     void Pause();
@@ -46,6 +51,8 @@ public:
 
     /// Playing and not paused (a listener pause does not count).
     bool isPlaying() const;
+    /// Waiting to follow another source (PlayAfter).
+    bool isQueued() const;
     /// Playback position in seconds.
     float time() const;
     void SetTime(float seconds);
@@ -67,6 +74,7 @@ private:
     int Group();
     /// Clip frames: where the voice is, or where the next Play starts.
     double Position() const;
+    void Start(const AudioSource* previous, float seconds);
     void Seek(double frame);
 
     AudioEngine::VoiceId voice_;

@@ -94,6 +94,7 @@ MixCore::MixCore(int rate)
 MixCore::VoiceState MixCore::state(int voice) const {
     const Voice& v = voices_[static_cast<size_t>(voice)];
     if (!v.active) return VoiceState::Idle;
+    if (v.leader >= 0) return VoiceState::Queued;
     return v.paused ? VoiceState::Paused : VoiceState::Playing;
 }
 
@@ -184,12 +185,46 @@ void MixCore::Start(const MixCommand& c) {
     // A stream starts some whole frames before the position; the voice keeps the difference.
     if (c.stream) v.pos = std::max(v.pos - static_cast<double>(c.stream->startFrame()), 0.0);
     v.lastLeft = v.lastRight = 0;
+    const int index = c.voice % kMaxVoices;
+    if (c.after < 0 || c.after >= kMaxVoices || c.after == index) return;
+    Voice& leader = voices_[static_cast<size_t>(c.after)];
+    if (!leader.active) return;
+    // One voice waits on a leader at a time: an earlier one starts now.
+    if (leader.follower >= 0) StartFollower(leader, false);
+    leader.follower = static_cast<int16_t>(index);
+    v.leader = c.after;
+    const double last = static_cast<double>(leader.frames);
+    v.leaderFrame = c.afterFrame < 0 ? last : std::min(c.afterFrame, last);
 }
 
 void MixCore::Stop(Voice& v) {
     Declick(v);
     ReleaseTable(v);
+    Unlink(v);
     v = Voice{};
+}
+
+double MixCore::ClipPosition(const Voice& v) {
+    return v.stream ? static_cast<double>(v.stream->startFrame()) + v.pos : v.pos;
+}
+
+MixCore::Voice* MixCore::StartFollower(Voice& leader, bool leaderEnds) {
+    Voice& f = voices_[static_cast<size_t>(leader.follower)];
+    leader.follower = -1;
+    f.leader = -1;
+    f.fade = 0;
+    f.fadeStep = 1.0f / kHandoverFrames;
+    if (leaderEnds) {
+        leader.wrap = true;
+        leader.fadeStep = -1.0f / kHandoverFrames;
+    }
+    return &f;
+}
+
+void MixCore::Unlink(Voice& v) {
+    if (v.leader >= 0) voices_[static_cast<size_t>(v.leader)].follower = -1;
+    v.leader = -1;
+    if (v.follower >= 0) StartFollower(v, false);
 }
 
 const SincTable* MixCore::TableFor(Voice& v, double step) {
@@ -291,13 +326,15 @@ void MixCore::RenderBlock(float* left, float* right, int frames) {
     std::fill(sendLeft_.begin(), sendLeft_.end(), 0.0f);
     std::fill(sendRight_.begin(), sendRight_.end(), 0.0f);
     for (Voice& v : voices_)
-        if (v.active) MixVoice(v, frames);
+        if (v.active && v.leader < 0 && v.mixedAt != clock_) MixVoice(v, 0, frames);
     for (int i = 0; i < graph_.count; ++i) ProcessGroup(graph_.order[static_cast<size_t>(i)], frames);
     std::copy_n(&buses_[0], frames, left);
     std::copy_n(&buses_[kBlock], frames, right);
 }
 
-void MixCore::MixVoice(Voice& v, int frames) {
+void MixCore::MixVoice(Voice& v, int offset, int frames) {
+    v.mixedAt = clock_;
+    if (offset >= frames) return;  // it starts with the next block
     int group = v.params.group >= 0 && v.params.group < graph_.count ? v.params.group : 0;
     float* left = &buses_[static_cast<size_t>(group * 2 * kBlock)];
     float* right = left + kBlock;
@@ -313,27 +350,69 @@ void MixCore::MixVoice(Voice& v, int frames) {
     }
     // A voice that starts or resumes begins at its gain; one that plays on glides to the new gain over the block.
     float gl = v.sounding ? v.gainLeft : targetLeft, gr = v.sounding ? v.gainRight : targetRight;
-    float dgl = (targetLeft - gl) / static_cast<float>(frames), dgr = (targetRight - gr) / static_cast<float>(frames);
+    const auto span = static_cast<float>(frames - offset);
+    const float dgl = (targetLeft - gl) / span, dgr = (targetRight - gr) / span;
     if (step <= SincKernel::kCubicUpTo) ReleaseTable(v);
-    bool playing;
-    if (v.stream)
-        playing = MixStreamed(v, left, right, frames, step, gl, gr, dgl, dgr);
-    else if (step > SincKernel::kCubicUpTo)
-        playing = v.channels == 1 ? MixDecodedSinc<1>(v, left, right, frames, step, gl, gr, dgl, dgr)
-                                  : MixDecodedSinc<2>(v, left, right, frames, step, gl, gr, dgl, dgr);
-    else if (v.channels == 1)
-        playing = MixDecoded<1>(v, left, right, frames, step, gl, gr, dgl, dgr);
-    else
-        playing = MixDecoded<2>(v, left, right, frames, step, gl, gr, dgl, dgr);
+    // The block goes in segments: up to the frame where a queued voice starts, and up to the end of a fade.
+    for (int at = offset; at < frames;) {
+        int end = frames;
+        bool handover = false;
+        if (v.follower >= 0) {
+            const double startAt = voices_[static_cast<size_t>(v.follower)].leaderFrame;
+            const double ahead = startAt - ClipPosition(v);
+            // The first frame at or past the leader's frame; a clip that ends on the block's last frame has ended.
+            const double wait = ahead <= 0 ? 0 : std::ceil(ahead / step);
+            if (wait <= end - at) {
+                end = at + static_cast<int>(wait);
+                handover = true;
+                // A leader that would end where the other starts reads on from its start while it fades out.
+                if (!v.params.loop && startAt >= static_cast<double>(v.frames - 1)) v.wrap = true;
+            }
+        }
+        if (v.fadeStep != 0) {
+            float rest = v.fadeStep > 0 ? (1 - v.fade) / v.fadeStep : v.fade / -v.fadeStep;
+            end = std::min(end, at + std::max(static_cast<int>(std::ceil(rest)), 1));
+        }
+        const int n = end - at;
+        bool playing = true;
+        if (n > 0) {
+            const float fadeEnd = std::clamp(v.fade + v.fadeStep * static_cast<float>(n), 0.0f, 1.0f);
+            const float glEnd = gl + dgl * static_cast<float>(n), grEnd = gr + dgr * static_cast<float>(n);
+            const float l0 = gl * v.fade, r0 = gr * v.fade;
+            playing =
+                MixSegment(v, left + at, right + at, n, step, l0, r0, (glEnd * fadeEnd - l0) / static_cast<float>(n),
+                           (grEnd * fadeEnd - r0) / static_cast<float>(n));
+            gl = glEnd;
+            gr = grEnd;
+            v.fade = fadeEnd;
+            if (v.fadeStep > 0 && v.fade >= 1) v.fadeStep = 0;
+        }
+        at = end;
+        if (!playing || (v.fadeStep < 0 && v.fade <= 0)) {
+            // A clip that ends stops as its samples end, and one that handed over has faded out: nothing to smooth.
+            // What waited on it starts here.
+            int16_t next = v.follower;
+            ReleaseTable(v);
+            Unlink(v);
+            v = Voice{};
+            if (next >= 0) MixVoice(voices_[static_cast<size_t>(next)], at, frames);
+            return;
+        }
+        if (handover) MixVoice(*StartFollower(v, v.wrap), at, frames);
+    }
     v.gainLeft = targetLeft;
     v.gainRight = targetRight;
-    if (playing) {
-        v.sounding = true;
-    } else {
-        // A clip that ends stops as its samples end, with nothing to smooth.
-        ReleaseTable(v);
-        v = Voice{};
-    }
+    v.sounding = true;
+}
+
+bool MixCore::MixSegment(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
+                         float dgr) {
+    if (v.stream) return MixStreamed(v, left, right, frames, step, gl, gr, dgl, dgr);
+    if (step > SincKernel::kCubicUpTo)
+        return v.channels == 1 ? MixDecodedSinc<1>(v, left, right, frames, step, gl, gr, dgl, dgr)
+                               : MixDecodedSinc<2>(v, left, right, frames, step, gl, gr, dgl, dgr);
+    return v.channels == 1 ? MixDecoded<1>(v, left, right, frames, step, gl, gr, dgl, dgr)
+                           : MixDecoded<2>(v, left, right, frames, step, gl, gr, dgl, dgr);
 }
 
 template <int Channels>
@@ -342,7 +421,7 @@ bool MixCore::MixDecoded(Voice& v, float* left, float* right, int frames, double
     const float* data = v.clip->data().data();
     const int64_t length = v.frames;
     const double end = static_cast<double>(length);
-    const bool loop = v.params.loop;
+    const bool loop = v.params.loop || v.wrap;
     double pos = v.pos;
     float lastLeft = v.lastLeft, lastRight = v.lastRight;
     for (int k = 0; k < frames;) {
@@ -415,7 +494,7 @@ bool MixCore::MixDecodedSinc(Voice& v, float* left, float* right, int frames, do
     const float* data = v.clip->data().data();
     const int64_t length = v.frames;
     const double end = static_cast<double>(length);
-    const bool loop = v.params.loop;
+    const bool loop = v.params.loop || v.wrap;
     const int64_t reach = SincKernel::Reach(step);
     auto inside = [data](int64_t at, int c) { return data[at * Channels + c]; };
     // Near the ends: taps outside the clip wrap on a loop and are silent otherwise.
@@ -471,7 +550,7 @@ bool MixCore::MixStreamed(Voice& v, float* left, float* right, int frames, doubl
     ClipStream& s = *v.stream;
     const int64_t available = s.available();
     const double end = static_cast<double>(v.frames - s.startFrame());  // stream frame where the clip ends
-    const bool loop = v.params.loop;
+    const bool loop = v.params.loop || v.wrap;
     const int last = v.channels - 1;
     // Faster than the mix's rate the band-limited kernel reads further on either side of the position.
     const bool sinc = step > SincKernel::kCubicUpTo;

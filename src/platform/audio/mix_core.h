@@ -23,7 +23,10 @@ public:
     /// Band-limited tables: voices at this many different steps above SincKernel::kCubicUpTo read fast.
     static constexpr int kSincTables = 16;
 
-    enum class VoiceState : uint8_t { Idle, Playing, Paused };
+    enum class VoiceState : uint8_t { Idle, Playing, Paused, Queued };
+    /// A handover's crossfade: a queued voice fades in over these frames from the frame where it starts, and a
+    /// leader that ends there plays on from its start as it fades out, so that neither side steps.
+    static constexpr int kHandoverFrames = 256;
 
     explicit MixCore(int rate);
 
@@ -56,6 +59,12 @@ private:
         float gainLeft = 0, gainRight = 0;  // as applied at the end of the last block
         float lastLeft = 0, lastRight = 0;  // the last frame it added, for the declick
         int table = -1;                     // the band-limited table it reads with, or -1
+        int16_t leader = -1;                // a queued voice: the voice whose position it waits for
+        int16_t follower = -1;              // the voice queued on this one, or -1
+        double leaderFrame = 0;             // queued: the leader's clip frame to start at
+        float fade = 1, fadeStep = 0;       // a handover's fade, and its change per frame
+        bool wrap = false;                  // a leader that ends at its handover plays on from its start
+        int64_t mixedAt = -1;               // the clock of the block it was last mixed in
     };
     struct Ramp {
         float value = 0, from = 0, to = 0;
@@ -75,7 +84,17 @@ private:
     void Stop(Voice& v);
     void RenderBlock(float* left, float* right, int frames);
     void UpdateGroup(Group& g, int64_t at);
-    void MixVoice(Voice& v, int frames);
+    /// Mixes frames `offset` to `frames` of the block, starting the voice's follower on the frame it asked for.
+    void MixVoice(Voice& v, int offset, int frames);
+    /// A voice's position in its clip, not wrapped for a looping stream.
+    static double ClipPosition(const Voice& v);
+    /// Starts the voice queued on `leader` from now, fading in; `leaderEnds` fades the leader out as it wraps.
+    Voice* StartFollower(Voice& leader, bool leaderEnds);
+    /// Lets the voice go: a queued voice leaves its leader, and its follower starts at once.
+    void Unlink(Voice& v);
+    /// Adds `frames` of the voice to the bus, by the reading its pitch and clip call for; false once it has ended.
+    bool MixSegment(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,
+                    float dgr);
     /// Adds the voice's frames to the bus; returns false when a clip that does not loop has ended.
     template <int Channels>
     bool MixDecoded(Voice& v, float* left, float* right, int frames, double step, float gl, float gr, float dgl,

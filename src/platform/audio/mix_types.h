@@ -76,6 +76,10 @@ struct MixCommand {
     const AudioClip* clip = nullptr;
     ClipStream* stream = nullptr;  ///< Start, Seek: the stream of a streamed clip
     double position = 0;           ///< Start, Seek: clip frame
+    /// Start: the voice waits, queued, until voice `after` reaches clip frame `afterFrame` (its end when negative or
+    /// beyond it), and starts on that very frame of the mix; -1 starts it at once.
+    int16_t after = -1;
+    double afterFrame = -1;
     VoiceParams params;
     // SetParam: the group's parameter moves to `value` over `rampFrames` (0: at once).
     int8_t group = 0;

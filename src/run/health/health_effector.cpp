@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
+#include "run/buffs/kinds/guard_buffs.h"
 #include "run/health/has_health.h"
 
 void HealthEffector::Describe(Type<HealthEffector>& type) {
@@ -18,8 +19,11 @@ void HealthEffector::TriggerEntered(Collider& other) {
     // Contacts reach disabled components too.
     if (!enabled()) return;
     if (!beforeEffect.empty() && !beforeEffect.Ask(&other)) return;
-    const int amount = healthEffect;
+    int amount = healthEffect;
     GameObject& touched = other.gameObject();
+    // A damage shield on what was touched takes its share first.
+    if (DamageShield* shield = touched.GetComponentInChildren<DamageShield>())
+        amount = shield->OnHealthEffect(amount, this);
     if (HasHealth* health = touched.GetComponent<HasHealth>()) {
         Effect(*health, amount);
         return;

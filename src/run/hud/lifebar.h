@@ -60,6 +60,8 @@ public:
     Ref<Animator> heartPopAnimator;
     /// Poison stacks, written by the poison debuff.
     int poisoned = 0;
+    /// Laid over the bar and faded out by a heal potion; hidden otherwise.
+    Ref<UiImage> highlight;
 
     /// The bar ran dry.
     Event<> onDepletion;

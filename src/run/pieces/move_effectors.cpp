@@ -4,9 +4,11 @@
 #include "foundation/core/x_bounds.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
+#include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
+#include "run/buffs/kinds/stuck_debuff.h"
 #include "run/player/player.h"
 
 Player* RunPlayer() { return dynamic_cast<Player*>(Piece::player()); }
@@ -98,4 +100,33 @@ void ShopEntrance::MovePlayer(Index2 /*startIndex*/, Index2 /*intendedEnd*/, con
 
 void ShopEntrance::OnExit() {
     if (Collider* body = moveToCollider.get()) body->SetEnabled(true);
+}
+
+void StickyTrap::Describe(Type<StickyTrap>& type) {
+    type.Base<MoveEffectorPiece>().Field("debuff", &StickyTrap::debuff);
+}
+
+Index2 StickyTrap::GetEndIndex(Index2, Index2) {
+    const Player* player = RunPlayer();
+    return player ? player->index : index;
+}
+
+StuckDebuff* StickyTrap::Stick() {
+    Player* player = RunPlayer();
+    const StuckDebuff* prefab = debuff.get();
+    if (!player || !prefab || player->HasBuff<StuckDebuff>()) return nullptr;
+    auto& stuck = Content::Instantiate(*prefab);
+    player->UseBuff(&stuck);
+    return player->HasBuff<StuckDebuff>();
+}
+
+void StickyTrap::MovePlayer(Index2, Index2, const LumoTween::TweenPtr& currentMove) {
+    if (currentMove) currentMove->Finish();
+    Stick();
+}
+
+bool StickyTrap::OnUnfinishedMove(Index2, Index2, Index2, const LumoTween::TweenPtr& currentMove) {
+    if (currentMove) currentMove->Finish();
+    if (StuckDebuff* stuck = Stick()) stuck->SetProgress(0.2f);
+    return false;
 }

@@ -8,6 +8,7 @@
 
 class Collider;
 class Player;
+class StuckDebuff;
 
 /// The shared player as the run's player, or null.
 Player* RunPlayer();
@@ -65,4 +66,22 @@ struct EnumNames<MoveEffectorWall::Direction> {
     static constexpr std::pair<std::string_view, MoveEffectorWall::Direction> list[] = {
         {"X", MoveEffectorWall::Direction::X}, {"Z", MoveEffectorWall::Direction::Z}};
     static constexpr std::span<const std::pair<std::string_view, MoveEffectorWall::Direction>> values{list};
+};
+
+/// Holds the hero: a hop onto it lands, and the hero is stuck (unless it is stuck already).
+class StickyTrap : public MoveEffectorPiece {
+public:
+    static void Describe(Type<StickyTrap>& type);
+
+    /// Given, a fresh copy each time, to a hero that is not stuck yet.
+    Ref<StuckDebuff> debuff;
+
+    Index2 GetEndIndex(Index2 startIndex, Index2 intendedEnd) override;
+    void MovePlayer(Index2 startIndex, Index2 intendedEnd, const LumoTween::TweenPtr& currentMove) override;
+    /// A hop cut short on the trap sticks the hero with the sinking already a fifth of the way.
+    bool OnUnfinishedMove(Index2 startIndex, Index2 intendedEnd, Index2 desiredMove,
+                          const LumoTween::TweenPtr& currentMove) override;
+
+private:
+    StuckDebuff* Stick();
 };

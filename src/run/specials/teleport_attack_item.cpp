@@ -12,7 +12,7 @@
 #include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
-#include "run/buffs/buff.h"
+#include "run/buffs/kinds/guard_buffs.h"
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
 #include "run/hud/charge_bar.h"
@@ -21,19 +21,6 @@
 #include "run/projectiles/projectile.h"
 #include "run/specials/special_support.h"
 #include "run/view/player_view.h"
-
-namespace {
-
-/// A hero immune to poison may land on the enemies that poison. The immunity is a buff kind of its own, found
-/// by its described name.
-bool HoldsPoisonImmunity(const Player& player) {
-    for (const Ref<Buff>& held : player.buffs)
-        if (const Buff* buff = held.get(); buff && !buff->completed() && buff->type().name() == "PoisonImmunity")
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void TeleportAttackItem::Describe(::Type<TeleportAttackItem>& type) {
     type.Base<TickDownItem>()
@@ -87,7 +74,8 @@ void TeleportAttackItem::OnTick() {
         Complete();
         return;
     }
-    if (HoldsPoisonImmunity(*user)) AddTarget(Cell::Type::DebuffEnemy);
+    // A hero immune to poison may land on the enemies that poison.
+    if (user->HasBuff<PoisonImmunity>()) AddTarget(Cell::Type::DebuffEnemy);
     const Index2 target = grid->FindNextCellType(targets_, user->index.y, nullptr, false, GameBoard::MAX_FIND_ROWS);
     if (target == Index2::ZERO) {
         Complete();

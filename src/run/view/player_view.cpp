@@ -16,6 +16,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
+#include "run/buffs/kinds/hex_debuff.h"
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
 #include "run/player/player.h"
@@ -191,8 +192,9 @@ void PlayerView::SetState(State next, bool flip, int modelIndex) {
         set = &handstandModels;
         index = &handstandModelIndex;
     } else if (next == State::Special && specialModel) {
-        // Facing up the board, as the special's pose is drawn, unless a hop is turning him.
-        if (Player* bound = player.get(); bound && !(bound->move() && bound->move()->isRunning()))
+        // Facing up the board, as the special's pose is drawn, unless a hop is turning him or he is hexed.
+        if (Player* bound = player.get();
+            bound && !(bound->move() && bound->move()->isRunning()) && !bound->HasBuff<HexDebuff>())
             bound->transform().SetRotation(Math::LookRotation({0, 0, 1}));
         currentStandModel = specialModel;
     } else if (next != State::Standing) {

@@ -96,7 +96,9 @@ TEST_F(MusicClock, ATrackPlaysItsPassesAndTheNextTakesOverInTheSameFrame) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(music->currentIndex, 1);
     EXPECT_TRUE(Track(1).audio()->isPlaying()) << "the next track starts in the frame the last one ended";
-    EXPECT_NEAR(Stepped(), 24 - 1.0f / 30, 1e-3) << "three passes of 8 beats reached the clock";
+    // Three passes of 8 beats, less the first frame's, and the first frame of the next track, which was queued on
+    // the last pass and began on its last frame of the mix.
+    EXPECT_NEAR(Stepped(), 24, 1e-3) << "three passes of 8 beats and the next track's first frame reached the clock";
 
     while (!Track(1).isComplete()) Frame();
     EXPECT_EQ(ends, 1);

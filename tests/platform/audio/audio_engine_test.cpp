@@ -117,6 +117,55 @@ TEST_F(AudioEngineTest, AVoiceEndsInTheRenderThatPlaysItsLastFrame) {
     }
 }
 
+// One pass of music follows another: the queued voice starts on the very frame where its leader ends (or reaches
+// the frame asked for), and the crossfade leaves no step, whether the leader ends there or rings on.
+TEST_F(AudioEngineTest, AQueuedVoiceFollowsItsLeaderOnTheFrameWithoutAStep) {
+    auto level = [](const char* name, float value, int frames) {
+        return AudioClip::Create(name, 1, 48000, std::vector<float>(static_cast<size_t>(frames), value));
+    };
+    struct Case {
+        double afterFrame;
+        float during;  // the level while both sound
+    };
+    for (Case c : {Case{-1, 0.25f}, Case{400, 0.5f}}) {
+        FreshEngine();
+        AudioEngine::VoiceId leader = PlayClip(level("leader", 0.25f, 1000));
+        AudioEngine::VoiceStart next;
+        next.clip = level("next", 0.25f, 1500);
+        next.after = leader;
+        next.afterFrame = c.afterFrame;
+        AudioEngine::VoiceId follower = AudioEngine::Current().Play(next);
+        EXPECT_EQ(AudioEngine::Current().Status(follower).state, State::Queued);
+        std::vector<float> left = Channel(Render(3000.0 / 48000), 0);
+        // The mix reaches the output after the limiter's look-ahead.
+        const auto first =
+            static_cast<int>(std::find_if(left.begin(), left.end(), [](float x) { return x > 0; }) - left.begin());
+        const int starts = first + (c.afterFrame < 0 ? 1000 : 400);
+        float step = 0;
+        for (int i = first + 1; i < starts + 500; ++i) step = std::max(step, std::fabs(left[i] - left[i - 1]));
+        EXPECT_LT(step, 0.002f) << "after " << c.afterFrame;
+        EXPECT_NEAR(left[static_cast<size_t>(starts - 10)], 0.25f, 1e-4);
+        EXPECT_NEAR(left[static_cast<size_t>(starts + 300)], c.during, 1e-4) << "after " << c.afterFrame;
+        EXPECT_NEAR(left[static_cast<size_t>(starts + 1490)], 0.25f, 1e-4) << "the follower plays all its frames";
+        EXPECT_FLOAT_EQ(left[static_cast<size_t>(starts + 1510)], 0) << "and then ends";
+    }
+}
+
+// A leader that stops lets what waits on it start at once.
+TEST_F(AudioEngineTest, StoppingALeaderStartsTheVoiceQueuedOnIt) {
+    AudioEngine::VoiceId leader = PlayClip(Sine(200, 1));
+    AudioEngine::VoiceStart next;
+    next.clip = Sine(300, 1);
+    next.after = leader;
+    AudioEngine::VoiceId follower = AudioEngine::Current().Play(next);
+    Render(0.1);
+    EXPECT_EQ(AudioEngine::Current().Status(follower).state, State::Queued);
+    AudioEngine::Current().Stop(leader);
+    std::vector<float> left = Channel(Render(0.2), 0);
+    EXPECT_EQ(AudioEngine::Current().Status(follower).state, State::Playing);
+    EXPECT_NEAR(Frequency(std::span(left).subspan(4800)), 300, 10);
+}
+
 // Pitch 0 holds the position and sounds nothing; pausing does the same; both pick up where they were.
 TEST_F(AudioEngineTest, PitchZeroAndPauseHoldThePosition) {
     VoiceParams p;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/content.h"
+#include "run/buffs/kinds/guard_buffs.h"
 #include "run/buffs/kinds/stuck_debuff.h"
 #include "run/items/throw_item.h"
 #include "run/projectiles/projectile.h"
@@ -153,6 +154,26 @@ TEST_F(MovementSpecials, ATeleportUsedAgainDuringItsLastHopGivesTheContactDamage
     Seconds(2);
     EXPECT_FALSE(ref);
     EXPECT_EQ(contact->healthEffect, -1) << "the contact damage is the player's own again";
+}
+
+TEST_F(MovementSpecials, AHeroImmuneToPoisonMayTeleportOntoThePoisoners) {
+    // Twice the same stretch: a poisoner two rows ahead and a plain enemy beyond it, first without the immunity.
+    Lay({{{0, 2}, Cell::Type::DebuffEnemy},
+         {{1, 5}, Cell::Type::Enemy},
+         {{0, 22}, Cell::Type::DebuffEnemy},
+         {{1, 25}, Cell::Type::Enemy}});
+    MakeHero();
+    for (const bool immune : {false, true}) {
+        SCOPED_TRACE(immune ? "immune" : "not immune");
+        const int start = immune ? 20 : 0;
+        player->OccupySpace({0, start}, true);
+        if (immune) player->UseBuff(&GameObject::Create("immunity").AddComponent<PoisonImmunity>());
+        TeleportAttackItem& teleport = MakeTeleport(1);
+        player->UseItem(&teleport, false);
+        Seconds(0.2f);
+        EXPECT_EQ(player->index, immune ? (Index2{0, start + 2}) : (Index2{1, start + 5}));
+        Seconds(1);
+    }
 }
 
 class TeleportCutShort : public MovementSpecials, public ::testing::WithParamInterface<bool> {};
