@@ -65,6 +65,7 @@
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
 #include "run/projectiles/unbreakable_contact.h"
+#include "run/specials/describe_specials.h"
 #include "run/view/death_blood.h"
 #include "run/view/player_trail.h"
 #include "run/view/player_view.h"
@@ -95,6 +96,7 @@ void Run::DescribeTypes() {
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
     UnbreakableContact::Install();
+    Run::DescribeSpecials();
 
     // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
     TypeOf<Killable>();
