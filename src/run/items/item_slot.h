@@ -31,7 +31,7 @@ public:
     /// Ends the loan of `lender`; does nothing when it has none.
     void Return(const void* lender);
     /// The slot's own template, whatever is lent.
-    Item* ownItemPrefab() const { return itemPrefab_.get(); }
+    Item* ownItemPrefab() const;
     float time() const { return time_; }
     void SetTime(float time) { time_ = time; }
     bool canBeUsed() const { return time_ <= 0; }
