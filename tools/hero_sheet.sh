@@ -37,7 +37,8 @@ for hero in "${heroes[@]}"; do
         for pose in 0 2; do
             x=$(( gap + pose * (3 * view + 5 * gap) + view + gap ))
             tile="$work/${name}_${s}_${pose}.png"
-            convert "$work/$name.png" -crop "${view}x${view}+${x}+${y}" +repage "$tile"
+            convert "$work/$name.png" -crop "${view}x${view}+${x}+${y}" +repage -gravity center -background '#1d1b33' \
+                -extent 264x264 "$tile"
             tiles+=(-label "$name ${names[$s]:-?}" "$tile")
         done
     done
