@@ -76,7 +76,6 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("cameraAnimation", &MainScene::cameraAnimation)
         .Field("chargeBar", &MainScene::chargeBar)
         .Field("cameraFollow", &MainScene::cameraFollow)
-        .Field("scoreText", &MainScene::scoreText)
         .Field("uiAnimation", &MainScene::uiAnimation)
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
@@ -341,7 +340,6 @@ void MainScene::Frame() {
         if (SimpleMusicStepper* music = music_.get()) ReleaseMusicLayers(*music, distance, level + audioEnvOffset);
     }
     if (running_) runTime += World::Current().deltaTime();
-    if (scoreText && player()) scoreText->SetText(std::to_string(player()->points));
 }
 
 std::string MainScene::KillerName(const GameObject* killer, bool lifebarDepleted) {
@@ -460,10 +458,7 @@ void MainScene::ShowScore() {
         if (skipDeathUiSlideDown) XAnimation::SetNormalizedTime(*uiAnimation, 1);
     }
     std::string points = std::to_string(died_ || !player() ? figures_.points : player()->points);
-    if (scoreText) scoreText->SetText(points);
     if (deathScoreText) deathScoreText->SetText(points);
-    // The in-run counter stops here: the player is gone.
-    scoreText = nullptr;
 }
 
 void MainScene::SkipScoreAnimations() {

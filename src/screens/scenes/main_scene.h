@@ -59,7 +59,7 @@ public:
     /// The camera rig's follow; the player joins its targets.
     Ref<FollowMulti> cameraFollow;
     /// The in-run score; it gets the final score at the end and then stops counting.
-    Ref<Text> scoreText;
+
     /// Clips "scene_ui_off", "main_scene_ui_slide_in", "main_scene_ui_top_slide_in", "main_scene_ui_bottom_slide_in",
     /// "main_scene_ui_slide_out", "death_ui_buttons_slide_in".
     Ref<Animation> uiAnimation;
