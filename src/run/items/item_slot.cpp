@@ -22,8 +22,6 @@ Item* ItemSlot::ownItemPrefab() const { return itemPrefab_.get(); }
 
 Item* ItemSlot::itemPrefab() const { return loans_.empty() ? itemPrefab_.get() : loans_.back().second.get(); }
 
-Item* ItemSlot::ownItemPrefab() const { return itemPrefab_.get(); }
-
 void ItemSlot::SetItemPrefab(Item* prefab) {
     itemPrefab_ = prefab;
     onItemChange.Raise();
