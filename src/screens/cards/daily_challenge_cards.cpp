@@ -35,6 +35,16 @@ void DailyChallengeCountdownNotification::Describe(Type<DailyChallengeCountdownN
         .Action("OnToggleChange", &DailyChallengeCountdownNotification::OnToggleChange);
 }
 
+void DailyChallengeCountdownNotification::Created() {
+    if (ToggleButton* button = toggle.get()) button->valueChanged.Add(this, &DailyChallengeCountdownNotification::OnToggleChange);
+}
+
+void DailyChallengeCountdownNotification::Destroyed() {
+    Notification::Destroyed();
+    if (ToggleButton* button = toggle.get())
+        button->valueChanged.Remove(this, &DailyChallengeCountdownNotification::OnToggleChange);
+}
+
 void DailyChallengeCountdownNotification::OnShown() {
     if (ToggleButton* button = toggle.get()) button->gameObject().SetActive(false);
     Notification::OnShown();

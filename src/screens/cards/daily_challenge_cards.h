@@ -27,6 +27,8 @@ public:
 
     void OnShown() override;
     void Frame() override;
+    void Created() override;
+    void Destroyed() override;
 };
 
 class DailyChallengeNotification : public Notification {
