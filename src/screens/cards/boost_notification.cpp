@@ -18,6 +18,7 @@ void BoostNotification::Describe(Type<BoostNotification>& type) {
 }
 
 void BoostNotification::OnShown() {
+    UpdateText();
     Notification::OnShown();
     hadView_ = static_cast<bool>(boost);
     const std::vector<Boost> active = Storage::instance().save().GetActiveBoosts(Boost::Type::XP);

@@ -9,8 +9,12 @@
 void FreeChestNotification::Describe(Type<FreeChestNotification>& type) { type.Base<Notification>(); }
 
 void FreeChestNotification::OnShown() {
+    UpdateText();
     Notification::OnShown();
-    Storage::instance().save().notifiedOfFreeChest = true;
+    // Read the chest's state first: the read that finds it newly ready clears the flag.
+    Save& save = Storage::instance().save();
+    save.freeChestReady();
+    save.notifiedOfFreeChest = true;
 }
 
 void FreeChestNotification::Click() {
@@ -36,6 +40,11 @@ void UnlockChestNotification::Describe(Type<UnlockChestNotification>& type) {
     type.Base<Notification>()
         .Field("removeAdsButton", &UnlockChestNotification::removeAdsButton)
         .Action("OnRemoveAdsClick", &UnlockChestNotification::OnRemoveAdsClick);
+}
+
+void UnlockChestNotification::OnShown() {
+    UpdateText();
+    Notification::OnShown();
 }
 
 void UnlockChestNotification::Frame() {

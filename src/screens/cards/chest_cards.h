@@ -42,5 +42,7 @@ public:
     Event<> onRemoveAdsClick;
 
     void OnRemoveAdsClick() { onRemoveAdsClick.Raise(); }
+    /// Shows the template's texts.
+    void OnShown() override;
     void Frame() override;
 };

@@ -47,8 +47,13 @@ void DailyChallengeCountdownNotification::Destroyed() {
 
 void DailyChallengeCountdownNotification::OnShown() {
     if (ToggleButton* button = toggle.get()) button->gameObject().SetActive(false);
+    UpdateText();
     Notification::OnShown();
-    if (ToggleButton* button = toggle.get()) button->SetIsOn(DailyReminders::Enabled());
+    // Set while hidden, so that it neither clicks nor slides; it shows again set.
+    if (ToggleButton* button = toggle.get()) {
+        button->SetIsOn(DailyReminders::Enabled());
+        button->gameObject().SetActive(true);
+    }
     initialized = true;
 }
 

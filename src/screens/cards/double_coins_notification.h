@@ -9,6 +9,11 @@ class DoubleCoinsNotification : public Notification {
 public:
     static void Describe(Type<DoubleCoinsNotification>& type);
 
+    /// Shows the template's texts.
+    void OnShown() override {
+        UpdateText();
+        Notification::OnShown();
+    }
     void SetValues(const std::string& characterName, int coins) {
         (void)characterName;
         (void)coins;

@@ -144,6 +144,7 @@ const std::vector<std::pair<std::string, std::string>>& DefaultStrings::Pairs() 
         {"boost_card_time_left", "{0:0.0} hours left"},
         {"notification_double_coins", "Double the gold of your next run!"},
         {"breakdown_label_bonus", "Bonus"},
+        {"card_title_high_score", "NEW BEST!"},
     };
     return pairs;
 }

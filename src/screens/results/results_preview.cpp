@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "progression/characters/character_prefabs.h"
 #include "progression/save/storage.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
 #include "screens/results/boost_panel_simple.h"
 #include "screens/results/high_score_breakdown.h"
 #include "screens/results/stats_breakdown.h"
@@ -24,7 +27,8 @@ void ResultsPreview::Describe(Type<ResultsPreview>& type) {
         .Field("xpBoostMultiplier", &ResultsPreview::xpBoostMultiplier)
         .Field("xpBoostMinutes", &ResultsPreview::xpBoostMinutes)
         .Action("Book", &ResultsPreview::Book)
-        .Action("Play", &ResultsPreview::Play);
+        .Action("Play", &ResultsPreview::Play)
+        .Action("QueueCard", &ResultsPreview::QueueCard);
 }
 
 void ResultsPreview::Book() {
@@ -58,4 +62,10 @@ void ResultsPreview::Book() {
 
 void ResultsPreview::Play() {
     if (StatsBreakdown* screen = statsBreakdown.get()) screen->Play();
+}
+
+void ResultsPreview::QueueCard(std::string templateName) {
+    NotificationPanel* panel = NotificationPanel::instance();
+    if (!panel) return;
+    panel->QueueNotification(Content::Instantiate(Content::Template(templateName)).GetComponent<Notification>());
 }

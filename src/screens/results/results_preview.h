@@ -4,6 +4,7 @@
 // run scene's death steps, which make the same calls in the same order.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
@@ -36,4 +37,6 @@ public:
     void Book();
     /// Plays the screen (the run scene's results step).
     void Play();
+    /// Makes a card from the template of that name and queues it on the card panel, as its caller would.
+    void QueueCard(std::string templateName);
 };
