@@ -145,6 +145,10 @@ const std::vector<std::pair<std::string, std::string>>& DefaultStrings::Pairs() 
         {"notification_double_coins", "Double the gold of your next run!"},
         {"breakdown_label_bonus", "Bonus"},
         {"card_title_high_score", "NEW BEST!"},
+        {"card_title_challenge", "CHALLENGE"},
+        {"card_title_double_coins", "DOUBLE GOLD"},
+        {"challenge_daily_remind", "Remind me"},
+        {"boost_card_body", "Boosts from chests add to the XP of every run while they last."},
     };
     return pairs;
 }
