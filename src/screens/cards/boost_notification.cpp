@@ -26,8 +26,8 @@ void BoostNotification::OnShown() {
     if (!longest) return;
     const double hoursLeft = (longest->expirationTime() - DateTime::Now()).TotalHours();
     if (Text* text = multiplierText.get())
-        text->SetText(i18n::GetString("boost_card_multiplier",
-                                      {static_cast<int>(std::lround(longest->multiplier * 100))}));
+        text->SetText(
+            i18n::GetString("boost_card_multiplier", {static_cast<int>(std::lround(longest->multiplier * 100))}));
     if (Text* text = durationText.get()) text->SetText(i18n::GetString("boost_card_time_left", {hoursLeft}));
     Ref<GameObject> view = boost;
     LumoTween::Delay::Make(1, [view] {

@@ -36,7 +36,8 @@ void DailyChallengeCountdownNotification::Describe(Type<DailyChallengeCountdownN
 }
 
 void DailyChallengeCountdownNotification::Created() {
-    if (ToggleButton* button = toggle.get()) button->valueChanged.Add(this, &DailyChallengeCountdownNotification::OnToggleChange);
+    if (ToggleButton* button = toggle.get())
+        button->valueChanged.Add(this, &DailyChallengeCountdownNotification::OnToggleChange);
 }
 
 void DailyChallengeCountdownNotification::Destroyed() {

@@ -36,8 +36,8 @@ void HighScoreBreakdown::Initialize(const Save& save) {
         if (!row.icon) continue;
         const auto index = static_cast<size_t>(best.character);
         std::shared_ptr<UiSprite> sprite = index < smallIcons.size() && smallIcons[index] ? smallIcons[index]
-                                           : smallIcons.empty()                         ? nullptr
-                                                                                        : smallIcons.front();
+                                           : smallIcons.empty()                           ? nullptr
+                                                                                          : smallIcons.front();
         row.icon->sprite = sprite;
         if (sprite)
             if (auto* rect = row.icon->GetComponent<RectTransform>())

@@ -43,12 +43,17 @@ void ResultsPreview::Book() {
     save->SubmitHighScores(points, distance, coins, bestKillStreak);
     CharacterStats& stats = *save->GetCurrentCharacter();
     const std::int64_t startXp = stats.xp;
-    const auto boostXp = static_cast<std::int64_t>(
-        std::ceil(Boost::GetMultiplierTotal(xpBoosts) * static_cast<float>(points)));
+    const auto boostXp =
+        static_cast<std::int64_t>(std::ceil(Boost::GetMultiplierTotal(xpBoosts) * static_cast<float>(points)));
     stats.AddXp(points + boostXp);
     save->MarkSignificantChange();
 
-    StatsBreakdown::RunFigures run{points, coins, distance, bestKillStreak, chestsCollected, save->currentCharacter,
+    StatsBreakdown::RunFigures run{points,
+                                   coins,
+                                   distance,
+                                   bestKillStreak,
+                                   chestsCollected,
+                                   save->currentCharacter,
                                    CharacterPrefabs::GetCharacterName(save->currentCharacter)};
     if (run.characterName.empty()) run.characterName = "Ninja";
     if (StatsBreakdown* screen = statsBreakdown.get())

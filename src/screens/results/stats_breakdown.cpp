@@ -82,7 +82,7 @@ std::shared_ptr<UiSprite> StatsBreakdown::MediumIcon(Character character) const 
 
 void StatsBreakdown::Initialize(std::shared_ptr<Save> save, CharacterStats& stats, std::int64_t startXp,
                                 const Player& player, std::int64_t boostXp, bool firstPlay, std::int64_t delta) {
-    RunFigures run{player.points,         player.coins, player.distance(), player.bestKillStreak,
+    RunFigures run{player.points,          player.coins, player.distance(),   player.bestKillStreak,
                    player.chestsCollected, player.type,  player.characterName};
     Initialize(std::move(save), stats, startXp, run, boostXp, firstPlay, delta);
 }
@@ -212,10 +212,10 @@ void StatsBreakdown::OnXpBarComplete() {
             card->SetTextKey("notification_high_score_bonus_gold", TextParams{Colors::RichTextGold(amount)});
             auto paid = std::make_shared<bool>(false);
             card->onShown.Add(card, std::function<void()>([amount, paid] {
-                if (*paid) return;
-                *paid = true;
-                CurrentSave().Deposit(amount, true, true);
-            }));
+                                  if (*paid) return;
+                                  *paid = true;
+                                  CurrentSave().Deposit(amount, true, true);
+                              }));
             if (panel) panel->QueueNotification(card);
         }
 
@@ -238,9 +238,9 @@ void StatsBreakdown::OnXpBarComplete() {
         card->SetIcon(MediumIcon(revealed));
         if (leads)
             card->onClick.Add(card, std::function<void()>([revealed] {
-                if (services.requestCharacter) services.requestCharacter(revealed);
-                App::LoadScene(BaseScene::Scene::CharacterSelect);
-            }));
+                                  if (services.requestCharacter) services.requestCharacter(revealed);
+                                  App::LoadScene(BaseScene::Scene::CharacterSelect);
+                              }));
         if (panel) panel->QueueNotification(card);
     }
 
@@ -282,7 +282,8 @@ void StatsBreakdown::PlayCoinBurst() {
         particles->Play();
     }
     if (bonusGold < 10)
-        if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound("coins animated", transform().position());
+        if (SoundEffects* sounds = SoundEffects::instance())
+            sounds->PlaySound("coins animated", transform().position());
 }
 
 void StatsBreakdown::TryShowSkillPointNotification() {

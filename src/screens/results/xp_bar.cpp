@@ -95,7 +95,7 @@ void XpBar::Play(Action onComplete) {
     const float t = std::clamp(static_cast<float>(runXp + boostXp) / static_cast<float>(maxDurationXp), 0.0f, 1.0f);
     const float duration = minDuration + (maxDuration - minDuration) * t;
     // Every change of the level text from now on is a level-up.
-    if (Text* level = lvlText.get()) {
+    if (Text* level = lvlText.get(); level && !lvlWatcher_) {
         TextChangeWatcher& watcher = level->gameObject().AddComponent<TextChangeWatcher>();
         watcher.text = level;
         watcher.onChange.Add(this, &XpBar::OnLvlChange);
