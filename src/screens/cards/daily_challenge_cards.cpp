@@ -35,11 +35,6 @@ void DailyChallengeCountdownNotification::Describe(Type<DailyChallengeCountdownN
         .Action("OnToggleChange", &DailyChallengeCountdownNotification::OnToggleChange);
 }
 
-void DailyChallengeCountdownNotification::Created() {
-    if (ToggleButton* button = toggle.get())
-        button->valueChanged.Add(this, &DailyChallengeCountdownNotification::OnToggleChange);
-}
-
 void DailyChallengeCountdownNotification::Destroyed() {
     Notification::Destroyed();
     if (ToggleButton* button = toggle.get())
@@ -47,6 +42,10 @@ void DailyChallengeCountdownNotification::Destroyed() {
 }
 
 void DailyChallengeCountdownNotification::OnShown() {
+    if (ToggleButton* button = toggle.get(); button && !listening_) {
+        button->valueChanged.Add(this, &DailyChallengeCountdownNotification::OnToggleChange);
+        listening_ = true;
+    }
     if (ToggleButton* button = toggle.get()) button->gameObject().SetActive(false);
     UpdateText();
     Notification::OnShown();

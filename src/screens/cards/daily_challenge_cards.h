@@ -27,8 +27,10 @@ public:
 
     void OnShown() override;
     void Frame() override;
-    void Created() override;
     void Destroyed() override;
+
+private:
+    bool listening_ = false;
 };
 
 class DailyChallengeNotification : public Notification {
