@@ -38,6 +38,7 @@
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
+#include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
@@ -112,6 +113,7 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    Results::DescribeTypes();
     Scenes::DescribeTypes();
     ProgressionHooks::Install();
     ServiceHooks::Install();
