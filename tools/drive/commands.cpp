@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <yaml-cpp/yaml.h>
 
@@ -22,6 +24,8 @@
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/ui/event_system.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
 
 namespace {
 
@@ -175,6 +179,36 @@ Run Click(const Args& a) {
         Input::QueueTouch(0, TouchPhase::Began, *at);
         Input::QueueTouch(0, TouchPhase::Ended, *at);
         d.Frames(2);
+    };
+}
+
+/// Closes, each by a click on its close button as a player would, every card that the card panel shows within S
+/// seconds; a card that only some runs bring (a new best, a skill point) needs no script of its own.
+Run Cards(const Args& a) {
+    a.Count(1, 1);
+    const double seconds = a.Number(0);
+    if (seconds < 0) throw std::runtime_error("cannot wait a negative time");
+    return [seconds](Driver& d) {
+        const int frames = static_cast<int>(std::ceil(seconds / d.frameSeconds()));
+        for (int frame = 0; frame < frames;) {
+            NotificationPanel* panel = NotificationPanel::instance();
+            std::vector<Notification*> shown;
+            if (panel) panel->gameObject().GetComponentsInChildren(shown);
+            std::optional<Vec2> at;
+            for (Notification* card : shown) {
+                GameObject* close = GameObject::Find(card->gameObject().path() + "/close");
+                if (close && (at = EventSystem::PointToClick(*close))) break;
+            }
+            if (!at) {
+                d.Frames(1);
+                ++frame;
+                continue;
+            }
+            Input::QueueTouch(0, TouchPhase::Began, *at);
+            Input::QueueTouch(0, TouchPhase::Ended, *at);
+            d.Frames(2);
+            frame += 2;
+        }
     };
 }
 
@@ -351,7 +385,7 @@ const std::map<std::string, Run (*)(const Args&)>& Table() {
         {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
         {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
         {"shot", Shot},     {"tree", Tree}, {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
-        {"lay", Lay},
+        {"cards", Cards},   {"lay", Lay},
     };
     return table;
 }

@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
         "  pad NAME                 press and release a gamepad button (A, Start, DPadLeft); one frame\n"
         "  tap X Y                  touch and let go, in fractions of the screen from its top left; two frames\n"
         "  click PATH               tap a control where it shows; fails when it is hidden or covered; two frames\n"
+        "  cards S                  for S seconds, close each card that shows by a click on its close button\n"
         "  swipe X Y X Y            touch, drag from the first point to the second and let go; six frames\n"
         "  monkey S                 S seconds of random taps, keys, resizes and losses of focus\n"
         "  set PATH VALUE           PATH is [OBJECT:]Type.member[.part], such as "
