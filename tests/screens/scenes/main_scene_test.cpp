@@ -342,13 +342,13 @@ TEST_F(FirstRun, ADeathInTheTutorialBooksNothingAndStartsTheRunAgainWithIt) {
     EXPECT_EQ(save().deathCount(), 0);
     EXPECT_FALSE(save().HasHighScores());
     EXPECT_FALSE(save().hasSignificantChanges());
+    Ref<MainScene> first(scene);
     Run(0.5f);
-    EXPECT_EQ(World::Current().FindWithTag("scene controller")->GetComponent<MainScene>(), scene)
-        << "the reload waits for the delay";
+    EXPECT_EQ(first.get(), scene) << "the reload waits for the delay";
     Run(0.6f);
     MainScene* again = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, scene) << "the run has started again";
+    EXPECT_EQ(first.get(), nullptr) << "the run has started again, in a new scene";
     EXPECT_FALSE(again->deathScreen->activeSelf());
     EXPECT_FALSE(save().completedTutorial);
 }
