@@ -38,6 +38,8 @@
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
 #include "screens/scenes/describe_types.h"
+#include "screens/settings/describe_types.h"
+#include "screens/splash/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
@@ -72,7 +74,7 @@ void DefineLayers() {
 const std::vector<std::string>& BuildList() {
     // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
     // the run.
-    static const std::vector<std::string> scenes{"empty", "start", "main"};
+    static const std::vector<std::string> scenes{"splash", "start", "main"};
     return scenes;
 }
 
@@ -109,6 +111,8 @@ void DescribeTypes() {
     Services::DescribeTypes();
     Cards::DescribeTypes();
     Scenes::DescribeTypes();
+    SettingsMenu::DescribeTypes();
+    Splash::DescribeTypes();
     ProgressionHooks::Install();
 }
 
