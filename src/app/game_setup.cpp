@@ -74,7 +74,7 @@ void DefineLayers() {
 const std::vector<std::string>& BuildList() {
     // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
     // the run.
-    static const std::vector<std::string> scenes{"splash", "start", "main"};
+    static const std::vector<std::string> scenes{"empty", "start", "main"};
     return scenes;
 }
 

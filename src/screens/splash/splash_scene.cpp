@@ -42,8 +42,8 @@ void SplashScene::Started() {
 }
 
 void SplashScene::LoadNextScene() {
-    World& world = World::Current();
-    asyncLoad = world.LoadSceneInBackground(world.activeScene().buildIndex() + 1);
+    // The scene after the splash's own place in the build, whatever name the splash was loaded by.
+    asyncLoad = World::Current().LoadSceneInBackground(static_cast<int>(Scene::Splash) + 1);
     if (asyncLoad) asyncLoad->allowActivation = false;
 }
 
