@@ -21,6 +21,9 @@ std::optional<std::string> ReadAsset(const std::string& path) {
     if (path == "templates/app/singletons_save.yaml") return "name: save\n";
     // The sound's objects need the audio assets; the music play script covers them.
     if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
+    // The localisation and the settings panel stand on floors above this test's too.
+    if (path == "templates/app/singletons_localisation.yaml") return "name: localisation\n";
+    if (path == "templates/settings/panel.yaml") return "name: settings panel\n";
     std::ifstream file(kAssets / path);
     if (!file) return std::nullopt;
     std::stringstream text;
