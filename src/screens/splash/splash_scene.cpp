@@ -11,6 +11,7 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "screens/settings/settings_panel.h"
 
@@ -38,7 +39,16 @@ void SplashScene::Started() {
     Log::Info("[splashScene] The value of LaunchTime after increment is " + std::to_string(launches + 1));
     SettingsPanel::SetScreenResolution(SettingsPanel::GetGFXLevel() == 0);
     if (Animation* clip = canvasAnimation.get()) clip->Play("splash_start");
+    ShowPauseButton(false);
     LoadNextScene();
+}
+
+void SplashScene::Destroyed() { ShowPauseButton(true); }
+
+void SplashScene::ShowPauseButton(bool shown) {
+    // Nothing is paused during the splash; the panel's button returns with the next scene.
+    if (SettingsPanel* panel = SettingsPanel::instance())
+        if (RectTransform* button = panel->menuButton.get()) button->gameObject().SetActive(shown);
 }
 
 void SplashScene::LoadNextScene() {

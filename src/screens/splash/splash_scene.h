@@ -39,7 +39,10 @@ public:
     void Created() override;
     void Started() override;
     void Frame() override;
+    void Destroyed() override;
 
 private:
+    static void ShowPauseButton(bool shown);
+
     static inline Ref<SplashScene> instance_;
 };
