@@ -88,6 +88,7 @@ void SettingsPanel::Describe(Type<SettingsPanel>& type) {
         .Action("SetMusic", &SettingsPanel::SetMusic)
         .Action("NextLanguage", &SettingsPanel::NextLanguage)
         .Action("ShowLeaderboards", &SettingsPanel::ShowLeaderboards)
+        .Action("HideLeaderboards", &SettingsPanel::HideLeaderboards)
         .Action("ShowTarnwickGames", &SettingsPanel::ShowTarnwickGames)
         .Action("showGdprPopup", &SettingsPanel::showGdprPopup)
         .Action("Quit", &SettingsPanel::Quit)
@@ -214,6 +215,7 @@ void SettingsPanel::TogglePanel(bool on) {
         clock->Add(tween_);
     }
     on_ = on;
+    if (!on) HideLeaderboards();
     if (Animator* animator = animator_.get()) animator->SetBool("on", on);
     if (CanvasGroup* panelGroup = group.get()) panelGroup->blocksRaycasts = panelGroup->interactable = on;
 }
@@ -332,6 +334,10 @@ void SettingsPanel::ShowLeaderboards() {
         open(true);
     else
         TryConnectingGameServices(open);
+}
+
+void SettingsPanel::HideLeaderboards() {
+    if (GameObject* screen = leaderboards.get()) screen->SetActive(false);
 }
 
 void SettingsPanel::ShowTarnwickGames() {

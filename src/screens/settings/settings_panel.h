@@ -121,6 +121,7 @@ public:
     /// Signs in to the games service; an already signed-in player returns at once, without the completion.
     static void TryConnectingGameServices(std::function<void(bool)> completion = {});
     void ShowLeaderboards();
+    void HideLeaderboards();
     void ShowTarnwickGames();
     void showGdprPopup();
     void OnSaveRestoreComplete();
