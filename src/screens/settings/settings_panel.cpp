@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/host/games_service.h"
 #include "platform/host/screen.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/render/quality.h"
@@ -152,8 +153,9 @@ void SettingsPanel::Started() {
 void SettingsPanel::Frame() {
     if (GameObject* privacy = privacyButton.get()) privacy->SetActive(consentApplies && consentApplies());
 
+    // The pause key, or the menu key: a gamepad's Start.
     const std::optional<Key> key = KeyFromName(toggleKey);
-    if (key && Input::GetKeyDown(*key)) Flip();
+    if ((key && Input::GetKeyDown(*key)) || Input::GetPadButtonDown(PadButton::Start)) Flip();
 
     // The developer hold: three fingers, or the pause key held down.
     if (Input::Touches().size() >= 3 || (key && Input::GetKey(*key))) {
@@ -170,7 +172,8 @@ void SettingsPanel::Frame() {
     if (Input::GetKeyDown(Key::D) && Storage::instanceExists())
         if (std::shared_ptr<Challenge> daily = Storage::instance().save().dailyChallenge()) daily->Complete();
 
-    if (Input::GetKeyDown(Key::Escape)) BackKey();
+    // The back key: Escape, or a gamepad's Back.
+    if (Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::Back)) BackKey();
 }
 
 void SettingsPanel::BackKey() {
