@@ -118,12 +118,6 @@ void SettingsPanel::Created() {
     }
     if (Toggle* sections = useEditorSectionsToggle.get())
         sections->valueChanged.Add(this, &SettingsPanel::SetUseEditorSectionsOn);
-    if (App::isWideScreen()) {
-        if (RectTransform* button = menuButton.get()) button->sizeDelta = {28, 17};
-        // The outline's upper-right corner goes to its anchor.
-        if (RectTransform* frame = outline.get())
-            frame->anchoredPosition = -frame->sizeDelta * (Vec2(1) - frame->pivot);
-    }
     if (CanvasGroup* panelGroup = group.get()) panelGroup->blocksRaycasts = panelGroup->interactable = false;
     AudioPlayer::musicHeld = &PanelOpen;
     ChargeBar::heldByPanel = &PanelOpen;
@@ -137,6 +131,13 @@ void SettingsPanel::Destroyed() {
 }
 
 void SettingsPanel::Started() {
+    // Measured here, once the screen's shape is known.
+    if (App::isWideScreen()) {
+        if (RectTransform* button = menuButton.get()) button->sizeDelta = {28, 17};
+        // The outline's upper-right corner goes to its anchor.
+        if (RectTransform* frame = outline.get())
+            frame->anchoredPosition = -frame->sizeDelta * (Vec2(1) - frame->pivot);
+    }
     SetGFXLevel(GetGFXLevel());
     SetMusic(Preferences::HasKey("music") ? Preferences::GetInt("music") : -1);
     SetNotifications(Preferences::HasKey("notifications") ? Preferences::GetInt("notifications") : -1);

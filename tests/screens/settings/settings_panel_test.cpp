@@ -14,6 +14,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "run/hud/charge_bar.h"
+#include "screens/settings/gfx_button.h"
 #include "screens/settings/settings_panel.h"
 #include "screens/settings/volume_slider.h"
 
@@ -147,6 +148,28 @@ TEST_F(SettingsPanelTest, TheBackKeyAndThePauseKeyCloseAnOpenPanel) {
     }
     press(Key::P);
     EXPECT_TRUE(panel->isOn()) << "the pause key opens it";
+}
+
+TEST_F(SettingsPanelTest, TheGraphicsButtonGoesBackAndForthBetweenTheEnds) {
+    GameObject& holder = GameObject::Create("graphics");
+    GfxButton& button = holder.AddComponent<GfxButton>();
+    button.icons.resize(3);
+    // Without a card panel to ask on, the highest level is taken at once.
+    std::vector<int> levels;
+    for (int i = 0; i < 7; ++i) {
+        button.Next();
+        levels.push_back(SettingsPanel::GetGFXLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 1, 0, 1, 2}));
+
+    button.pingPong = false;
+    SettingsPanel::SetGFXLevel(1);
+    levels.clear();
+    for (int i = 0; i < 4; ++i) {
+        button.Next();
+        levels.push_back(SettingsPanel::GetGFXLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{2, 0, 1, 2}));
 }
 
 }  // namespace
