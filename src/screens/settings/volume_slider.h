@@ -1,6 +1,6 @@
 #pragma once
-// The master volume of the settings panel: a slider of five whole steps, from silent to full, stored in the
-// preference "master volume" and set on the mixer's exposed "master volume" in decibels.
+// The master volume of the settings panel: a slider of five whole steps, from silent to full.
+// The step is stored in the preference "master volume" and set on the mixer's exposed "master volume" in decibels.
 
 #include <array>
 #include <memory>

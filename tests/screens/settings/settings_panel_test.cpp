@@ -1,5 +1,5 @@
-// The settings panel's stored preferences, its pause of the game on real time, what it holds while open, and the
-// back key.
+// The settings panel: its stored preferences, its pause of the game on real time, what it holds while open,
+// its keys and its graphics button.
 
 #include <gtest/gtest.h>
 
