@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/progression_hooks.h"
+#include "app/service_hooks.h"
 #include "board/describe_types.h"
 #include "board/voxel/baked_mesh_file.h"
 #include "effects/describe_types.h"
@@ -37,6 +38,7 @@
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
+#include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
 #include "screens/settings/describe_types.h"
 #include "screens/splash/describe_types.h"
@@ -49,13 +51,14 @@ namespace {
 
 /// The collision layers that content and code name. Scenery is on "environment", which the player's contact sphere
 /// passes through; the player's own weapons never touch the player or one another; a projectile in flight is on
-/// "target projectile", which touches nothing, so that it hits only in the cell where it lands.
+/// "target projectile", which touches nothing, so that it hits only in the cell where it lands. A gravestone's ghost
+/// is on "ghost", which touches only the player, so that it neither takes nor gives up on anything else.
 void DefineLayers() {
     static constexpr std::pair<int, std::string_view> kLayers[] = {{5, "UI"},           {8, "player"},
                                                                    {9, "interactable"}, {10, "enemy"},
                                                                    {11, "weapon"},      {12, "collector weapon"},
                                                                    {13, "portrait"},    {14, "target projectile"},
-                                                                   {15, "environment"}};
+                                                                   {15, "environment"}, {16, "ghost"}};
     Layers::Reset();
     for (auto [index, name] : kLayers) Layers::Define(index, name);
     const int player = Layers::NameToLayer("player"), weapon = Layers::NameToLayer("weapon"),
@@ -67,6 +70,8 @@ void DefineLayers() {
         Layers::SetCollides(own, collector, false);
     }
     for (int layer = 0; layer < Layers::Count; ++layer) Layers::SetCollides(inFlight, layer, false);
+    const int ghost = Layers::NameToLayer("ghost");
+    for (int layer = 0; layer < Layers::Count; ++layer) Layers::SetCollides(ghost, layer, layer == player);
 }
 
 }  // namespace
@@ -110,10 +115,12 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    Results::DescribeTypes();
     Scenes::DescribeTypes();
     SettingsMenu::DescribeTypes();
     Splash::DescribeTypes();
     ProgressionHooks::Install();
+    ServiceHooks::Install();
 }
 
 std::filesystem::path SourceAssetsFolder() { return std::filesystem::path(QM_SOURCE_ROOT) / "assets"; }

@@ -1,5 +1,6 @@
 #include "app/progression_hooks.h"
 
+#include "board/level/level_generator.h"
 #include "platform/storage/preferences.h"
 #include "progression/characters/character_prefabs.h"
 #include "progression/save/storage.h"
@@ -32,4 +33,5 @@ void ProgressionHooks::Install() {
         if (!notifications || Preferences::GetInt("notifications", 1) == 0) return;
         notifications->ScheduleNotification(notifications->ScheduleDailyChallengeNotification());
     };
+    LevelGenerator::anyCharacterLevelledUp = [] { return Storage::instance().save().HasLeveledUpAnyCharacter(); };
 }

@@ -14,6 +14,7 @@
 #include "board/view/destroyer.h"
 #include "board/view/environment_row.h"
 #include "board/view/game_board_view.h"
+#include "board/view/piece_spawner.h"
 
 #include "board/voxel/particles/voxel_colors.h"
 #include "board/voxel/particles/voxel_model_burst.h"
@@ -59,6 +60,7 @@ void Board::DescribeTypes() {
     TypeOf<BoardRow>();
     TypeOf<TutorialBoardSection>();
     TypeOf<Destroyer>();
+    TypeOf<PieceSpawner>();
     TypeOf<Ambience>();
     TypeOf<BoardPreview>();
     TypeOf<RhythmTrap>();

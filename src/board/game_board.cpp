@@ -8,6 +8,8 @@
 #include "board/piece.h"
 #include "foundation/core/math_utils.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
@@ -32,6 +34,15 @@ Index2 GameBoard::GetPositionCell(const Vec3& position, bool boardLocal) const {
     Vec3 p = boardLocal ? transform().InverseTransformPoint(position) : position;
     // The default rounding mode takes halves to the even neighbour.
     return {static_cast<int32_t>(std::nearbyint(p.x / cellSize)), static_cast<int32_t>(std::nearbyint(p.z / cellSize))};
+}
+
+bool GameBoard::CellHasObject(Index2 index, float overlapRadius,
+                              const std::function<bool(const GameObject&)>& carries) const {
+    Collider* found[64];
+    const int count = Physics::OverlapSphere(GetCellPosition(index, false), overlapRadius, Layers::AllMask, found);
+    for (int i = 0; i < count; ++i)
+        if (found[i] && carries(found[i]->gameObject())) return true;
+    return false;
 }
 
 void GameBoard::AddOverride(Index2 index) {

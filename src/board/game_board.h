@@ -5,6 +5,7 @@
 // position is (column x cellSize, 0, row x cellSize) in the board's local space. The endless variant receives the
 // rows of level sections; the finite one only ever holds empty cells; the empty one holds none.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 class LevelV2;
 class BoardSectionV2;
@@ -64,6 +66,15 @@ public:
     Index2 FindNextCellType(std::span<const Cell::Type> cellTypes, int startRow,
                             const std::unordered_set<Index2>* ignoreCells, bool includeEmpty, int maxRows);
 
+    /// Whether a collider overlapping the sphere of `overlapRadius` at the cell's centre (taken as a world point: the
+    /// board stands at the origin) belongs to an object carrying a T, such as an Unbreakable or a Hole.
+    template <class T>
+    bool CellHasComponent(Index2 index, float overlapRadius) const {
+        return CellHasObject(index, overlapRadius,
+                             [](const GameObject& object) { return object.GetComponent<T>() != nullptr; });
+    }
+    bool CellHasObject(Index2 index, float overlapRadius, const std::function<bool(const GameObject&)>& carries) const;
+
     void Created() override;
 };
 
@@ -99,6 +110,9 @@ public:
     LevelV2* GetLevelAtRow(int row) const override;
     void Clear() override;
     void Created() override;
+    /// A fixed board takes no sections: both loads leave it empty (the second reports success).
+    void Load(std::span<const std::shared_ptr<BoardSectionV2>>, int) {}
+    bool Load(const BoardSectionV2&, int, int, bool) { return true; }
 
 private:
     std::vector<std::shared_ptr<Cell>> grid_;  // [column * length + row]

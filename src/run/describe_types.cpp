@@ -7,6 +7,8 @@
 #include "run/buffs/kinds/describe_kinds.h"
 #include "run/camera/camera_target.h"
 #include "run/camera/main_scene_camera.h"
+#include "run/chaser/chaser.h"
+#include "run/chaser/chaser_trap.h"
 #include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
 #include "run/enemies/hexer_lightning.h"
@@ -43,6 +45,9 @@
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
 #include "run/items/tick_down_item.h"
+#include "run/pickups/charge_adjust_potion.h"
+#include "run/pickups/heal_potion.h"
+#include "run/pickups/weapon_pickup_charge.h"
 #include "run/pieces/bats.h"
 #include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
@@ -59,6 +64,8 @@
 #include "run/player/restrict_player_to_x.h"
 #include "run/projectiles/homing_projectile.h"
 #include "run/projectiles/projectile.h"
+#include "run/projectiles/unbreakable_contact.h"
+#include "run/specials/describe_specials.h"
 #include "run/view/death_blood.h"
 #include "run/view/player_trail.h"
 #include "run/view/player_view.h"
@@ -88,6 +95,8 @@ void Run::DescribeTypes() {
     BuffKinds::DescribeTypes();
     TypeOf<Projectile>();
     TypeOf<HomingProjectile>();
+    UnbreakableContact::Install();
+    Run::DescribeSpecials();
 
     // run/health, run/player, run/hud (charge bar and combo) and run/pieces (the loot of killed objects).
     TypeOf<Killable>();
@@ -134,6 +143,13 @@ void Run::DescribeTypes() {
     TypeOf<BatSwarmTrigger>();
     TypeOf<EnvironmentReverb>();
     TypeOf<BoardKills>();
+
+    // pickups/ (potions and the weapon pick-up charge) and chaser/ (the gravestone's ghost)
+    TypeOf<HealPotion>();
+    TypeOf<ChargeAdjustPotion>();
+    TypeOf<WeaponPickupCharge>();
+    TypeOf<ChaserTrap>();
+    TypeOf<Chaser>();
 
     // input/ and enemies/
     TypeOf<GenericInput>();

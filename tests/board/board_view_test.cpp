@@ -14,6 +14,7 @@
 #include "board/level/board_section_v2.h"
 #include "board/level/level_v2.h"
 #include "board/piece.h"
+#include "board/pieces/board_markers.h"
 #include "board/view/ambience.h"
 #include "board/view/destroyer.h"
 #include "board/view/environment_row.h"
@@ -66,6 +67,17 @@ components:
   GameBoardView:
     numRows: 14
     environments: [{name: forest, rows: [templates/body_row], pieces: [templates/body_coin]}]
+)"},
+    {"templates/edge_row.yaml", R"(
+components: {EnvironmentRow: {flippable: false}}
+children:
+  edge: {position: [6, 0, -1.5], components: {SphereCollider: {isTrigger: true, radius: 1}, Unbreakable: {}}}
+)"},
+    {"templates/edge_view.yaml", R"(
+components:
+  GameBoardView:
+    numRows: 12
+    environments: [{name: forest, rows: [templates/edge_row], pieces: [templates/coin]}]
 )"},
     {"templates/pit.yaml", "components: {Piece: {cellType: Hole, noGround: true}}\n"},
     {"templates/gold.yaml", "name: gold\ncomponents: {Piece: {cellType: Coin}}\n"},
@@ -146,6 +158,23 @@ protected:
     Piece* player = nullptr;
     GameBoardView* view = nullptr;
 };
+
+TEST_F(BoardView, SceneryMeetsTheBoardsCellQueriesWhereItStandsInTheFrameItIsBuilt) {
+    // Scenery with a marker just outside the right lane of its first row; no physics step runs between the building
+    // of the rows and the queries, as when a quick second hop asks for the effector at its end cell.
+    auto* edged = Content::Instantiate(Content::Template("templates/edge_view")).GetComponent<GameBoardView>();
+    edged->transform().SetPosition(Vec3(-3, 0, 0));
+    edged->gameBoard = board;
+    Lay(std::make_shared<LevelV2>("forest", 12, 0), 12, {});
+    edged->SetPlayer(player);
+    for (int row = 0; row < 12; row += 2) {
+        EXPECT_TRUE(board->CellHasComponent<Unbreakable>({2, row}, 0.5f)) << "row " << row;
+        EXPECT_FALSE(board->CellHasComponent<Unbreakable>({2, row + 1}, 0.5f)) << "row " << row + 1;
+    }
+    EXPECT_FALSE(board->CellHasComponent<Unbreakable>({1, 0}, 0.5f)) << "no marker is left where the rows were made";
+    EXPECT_FALSE(board->CellHasComponent<Unbreakable>({1, 1}, 0.5f));
+    EXPECT_FALSE(board->CellHasComponent<Hole>({2, 0}, 0.5f)) << "only objects carrying the asked component count";
+}
 
 TEST_F(BoardView, RowsAreBuiltAheadOfThePlayerUpToTheFirstRowNotGenerated) {
     auto forest = std::make_shared<LevelV2>("forest", 90, 0);

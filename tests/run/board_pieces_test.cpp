@@ -12,8 +12,16 @@
 #include "board/game_board.h"
 #include "board/level/board_section_v2.h"
 #include "board/level/level_v2.h"
+#include "board/pieces/board_markers.h"
 #include "board/pieces/rhythm_trap.h"
+#include "board/voxel/particles/voxel_particles.h"
+#include "effects/juice.h"
+#include "effects/kickback.h"
+#include "effects/shaker.h"
+#include "foundation/clock/time_dilation.h"
+#include "foundation/clock/time_scale.h"
 #include "foundation/sound/simple_beat.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/content.h"
@@ -22,14 +30,19 @@
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
 #include "run/describe_types.h"
+#include "run/enemies/enemy.h"
+#include "run/health/has_health.h"
 #include "run/health/killable.h"
 #include "run/pieces/bats.h"
 #include "run/pieces/board_kills.h"
 #include "run/pieces/board_pickups.h"
 #include "run/pieces/environment_reverb.h"
+#include "run/pieces/gates.h"
 #include "run/pieces/move_effectors.h"
 #include "run/pieces/whisp.h"
 #include "run/player/player.h"
+#include "run/projectiles/homing_projectile.h"
+#include "run/projectiles/projectile.h"
 
 namespace {
 
@@ -297,6 +310,173 @@ TEST_F(PiecesOnTheBoard, AKilledPieceEmptiesItsStoredCellSilently) {
     EXPECT_FALSE(board->At(2, 1)) << "a killable's own piece reference comes first";
     EXPECT_EQ(board->cellOverrides.size(), 2u);
     EXPECT_EQ(told, 0);
+}
+
+TEST_F(PiecesOnTheBoard, AnObstacleStopsProjectilesAndMissilesByTheirOwnInteraction) {
+    using Interaction = Unbreakable::UnbreakableInteraction;
+    GameObject& rock = GameObject::Create("rock");
+    Unbreakable& obstacle = rock.AddComponent<Unbreakable>();
+    Collider& touched = rock.AddComponent<SphereCollider>();
+    struct Case {
+        const char* what;
+        bool missile;
+        Interaction interaction;
+        bool gone;
+        bool moves;
+    } cases[] = {
+        {"a sticking shuriken", false, Interaction::Stick, false, false},
+        {"a destroyed shuriken", false, Interaction::Destroy, true, false},
+        {"a shuriken that passes", false, Interaction::None, false, true},
+        {"a sticking missile", true, Interaction::Stick, false, false},
+        {"a destroyed missile", true, Interaction::Destroy, true, false},
+        {"a missile that passes", true, Interaction::None, false, true},
+    };
+    for (const Case& c : cases) {
+        GameObject& object = GameObject::Create(c.what);
+        Collider& body = object.AddComponent<SphereCollider>();
+        Ref<GameObject> ref(object);
+        int stuck = 0;
+        if (c.missile) {
+            object.AddComponent<HomingProjectile>().unbreakableInteraction = c.interaction;
+        } else {
+            Projectile& shuriken = object.AddComponent<Projectile>();
+            shuriken.unbreakableInteraction = c.interaction;
+            shuriken.distance = Vec3(0, 0, 6);
+            shuriken.duration = 1;
+            shuriken.onCompleteNotDestroyed.Add(nullptr, std::function<void()>([&] { ++stuck; }));
+            shuriken.Fire(&player->gameObject(), board);
+        }
+        clock.Step(0.05f);
+        world.Frame(0.05f);
+        obstacle.TriggerEntered(body);
+        world.Frame(0.02f);
+        EXPECT_EQ(!ref, c.gone) << c.what;
+        if (c.gone) continue;
+        const Vec3 at = object.transform().position();
+        for (int i = 0; i < 5; ++i) {
+            clock.Step(0.05f);
+            world.Frame(0.05f);
+        }
+        EXPECT_EQ(glm::length(object.transform().position() - at) > 0.1f, c.moves) << c.what;
+        if (!c.missile) {
+            EXPECT_EQ(stuck, c.interaction == Interaction::Stick ? 1 : 0) << c.what;
+        }
+        Destroy(object);
+        world.Frame(0.02f);
+    }
+
+    // A thrown enemy dies at the obstacle without a killer, its voxels flying back off it onto the ground.
+    GameObject& bandit = GameObject::Create("thrown bandit");
+    bandit.SetActive(false);
+    Collider& body = bandit.AddComponent<SphereCollider>();
+    HasHealth& health = bandit.AddComponent<HasHealth>();
+    bandit.AddComponent<Enemy>();
+    Projectile& thrown = bandit.AddComponent<Projectile>();
+    GameObject& burst = GameObject::Create("burst", &bandit.transform());
+    ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+    GameObject& floor = GameObject::Create("floor");
+    floor.transform().SetPosition(Vec3(2, 1.5f, 7));
+    particles.collision.planes = {&floor};
+    VoxelParticles& voxels = burst.AddComponent<VoxelParticles>();
+    voxels.particles = &particles;
+    health.killedParticles = &voxels;
+    bandit.SetActive(true);
+    bandit.transform().SetEulerAngles(Vec3(0, 90, 0));  // flying along +x
+    obstacle.TriggerEntered(body);
+    EXPECT_TRUE(health.killed);
+    EXPECT_NEAR(health.killedDirection.x, 1, 1e-5f);
+    EXPECT_NEAR(health.killedDirection.z, 0, 1e-5f);
+    EXPECT_EQ(floor.transform().position(), Vec3(2, 0, 7));
+    EXPECT_FALSE(thrown.fired());
+
+    // What is marked for it goes too.
+    GameObject& crate = GameObject::Create("crate");
+    crate.AddComponent<DestroyedByUnbreakable>();
+    Ref<GameObject> crateRef(crate);
+    obstacle.TriggerEntered(crate.AddComponent<SphereCollider>());
+    world.Frame(0.02f);
+    EXPECT_FALSE(crateRef);
+    (void)touched;
+}
+
+TEST_F(PiecesOnTheBoard, GatesAndTriggersKickTheCameraBigOrSmall) {
+    GameObject& rig = GameObject::Create("camera rig");
+    Shaker& shaker = rig.AddComponent<Shaker>();
+    Kickback& kickback = rig.AddComponent<Kickback>();
+    TimeDilation& dilation = rig.AddComponent<TimeDilation>();
+    dilation.stepper = &clock;
+    GameObject& holder = GameObject::Create("juice");
+    holder.SetTag(std::string(Juice::TAG));
+    Juice& juice = holder.AddComponent<Juice>();
+    juice.cameraShaker = &shaker;
+    juice.kickback = &kickback;
+    juice.timeDilation = &dilation;
+    world.Frame(0.02f);
+    Collider& hero = player->gameObject().AddComponent<SphereCollider>();
+
+    auto killed = [](GameObject& gate) { gate.GetComponent<HasHealth>()->Kill(nullptr, false); };
+    struct Case {
+        const char* what;
+        std::function<void()> fire;
+        float kick;  // along -z, the way the camera recoils without a player bound
+    } cases[] = {
+        {"castle entrance",
+         [&] {
+             GameObject& gate = GameObject::Create("castle entrance");
+             gate.AddComponent<HasHealth>();
+             gate.AddComponent<CastleEntrance>();
+             killed(gate);
+         },
+         1.5f},
+        {"castle exit",
+         [&] {
+             GameObject& gate = GameObject::Create("castle exit");
+             gate.AddComponent<HasHealth>();
+             gate.AddComponent<CastleExit>();
+             killed(gate);
+         },
+         1.5f},
+        {"cemetery entrance",
+         [&] {
+             GameObject& gate = GameObject::Create("cemetery entrance");
+             gate.AddComponent<HasHealth>();
+             gate.AddComponent<CemeteryEntrance>();
+             killed(gate);
+         },
+         1.5f},
+        {"desert entrance", [&] { GameObject::Create("desert").AddComponent<DesertEntrance>().TriggerEntered(hero); },
+         1.5f},
+        {"bridge collapse",
+         [&] { GameObject::Create("bridge").AddComponent<DesertEntranceAnimationEvents>().OnBridgeCollapse(); }, 0.5f},
+        {"bat swarm", [&] { GameObject::Create("swarm").AddComponent<BatSwarmTrigger>().TriggerEntered(hero); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        kickback.amount = Vec3(0);
+        c.fire();
+        EXPECT_NEAR(kickback.amount.z, -c.kick, 1e-5f) << c.what;
+        clock.Step(2);
+        world.Frame(0.02f);
+    }
+    TimeScale::SetBase(1);
+}
+
+TEST_F(PiecesOnTheBoard, BatsOfASwarmJiggleOutOfStep) {
+    std::vector<Shaker*> shakers;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = GameObject::Create("bat");
+        GameObject& body = GameObject::Create("body", &object.transform());
+        shakers.push_back(&body.AddComponent<Shaker>());
+        Bat& bat = object.AddComponent<Bat>();
+        bat.speed = 0;
+        bat.shaker = &body;
+    }
+    world.Frame(0.02f);
+    for (Shaker* shaker : shakers) {
+        EXPECT_NE(shaker->perlinOffset, 0);
+        EXPECT_LE(std::abs(shaker->perlinOffset), 1000);
+    }
+    EXPECT_NE(shakers[0]->perlinOffset, shakers[1]->perlinOffset);
+    EXPECT_NE(shakers[1]->perlinOffset, shakers[2]->perlinOffset);
 }
 
 }  // namespace

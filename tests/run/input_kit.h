@@ -1,6 +1,7 @@
 #pragma once
-// A world for the run's input and enemy tests: a default clock that the test steps by hand, a board at the origin
-// and a player with two item slots, and a stand-in controllable that records what reaches it.
+// A world for the run's input and enemy tests: a default clock that the test steps by hand (the clock kit's), a
+// board without cells at the origin (the run kit's board maker) and a player with two item slots, and a stand-in
+// controllable that records what reaches it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "run/items/item.h"
 #include "run/items/item_slot.h"
 #include "run/player/player.h"
+#include "run/run_kit.h"
 
 /// Records the hops and item questions that reach it; answers item questions with `allowItems`.
 struct RecordingControllable : Component, Controllable {
@@ -38,11 +40,7 @@ protected:
     InputWorld() {
         Input::Reset();
         Input::SetScreen(800, 600, 0);
-        GameObject& boardObject = GameObject::Create("board");
-        boardObject.SetTag("board");
-        board = &boardObject.AddComponent<GameBoardEmpty>();
-        board->cellSize = 3;
-        Piece::SetBoard(board);
+        board = &MakeSharedBoard<GameBoardEmpty>([](GameBoardEmpty& empty) { empty.cellSize = 3; });
 
         GameObject& hero = GameObject::Create("hero");
         hero.SetTag("Player");

@@ -3,11 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "board/pieces/board_markers.h"
 #include "board/voxel/particles/voxel_particles.h"
 #include "foundation/clock_kit.h"
+#include "foundation/sound/sound_effects.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_test_util.h"
+#include "platform/physics/collider.h"
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
+#include "run/hud/lifebar.h"
 #include "run/player/player.h"
 #include "run/view/player_view.h"
 
@@ -178,14 +185,40 @@ TEST_F(ViewWorld, AStateSetDuringAFlipIsShownByItsLanding) {
 
 TEST_F(ViewWorld, ARecentAttackMakesTheLandingAnAttackPose) {
     view->handstandModels.clear();
-    player->onAttack.Raise();
-    view->Flip({1, 1});
-    clock.Step(0.5f);
-    EXPECT_EQ(Shown(), "attack 0");
-    for (int i = 0; i < 12; ++i) world.Frame(1 / 20.0f);  // 0.6 s later
-    view->Flip({1, 1});
-    clock.Step(0.5f);
-    EXPECT_EQ(Shown(), "stand 0");
+    GameObject& bandit = GameObject::Create("bandit");
+    bandit.AddComponent<ViewHealth>();
+    Collider& body = bandit.AddComponent<SphereCollider>();
+    struct Case {
+        const char* what;
+        std::function<void()> attack;
+    } cases[] = {
+        {"a cut of its own", [&] { player->TriggerEntered(body); }},
+        {"an attack made for the player", [&] { player->OnProxyAttack(); }},
+    };
+    for (const Case& c : cases) {
+        c.attack();
+        view->Flip({1, 1});
+        clock.Step(0.5f);
+        EXPECT_EQ(Shown().substr(0, 6), "attack") << c.what;
+        for (int i = 0; i < 12; ++i) world.Frame(1 / 20.0f);  // 0.6 s later
+        view->Flip({1, 1});
+        clock.Step(0.5f);
+        EXPECT_EQ(Shown().substr(0, 5), "stand") << c.what;
+    }
+}
+
+TEST_F(ViewWorld, TheMapStateShowsOrHidesTheViewOnlyWhenAskedTo) {
+    struct Case {
+        bool onMap;
+        bool effectVisibility;
+        bool shown;
+    } cases[] = {{false, false, true}, {false, true, false}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        player->SetMapState(c.onMap, c.effectVisibility);
+        EXPECT_EQ(player->onMap(), c.onMap);
+        EXPECT_EQ(view->gameObject().activeSelf(), c.shown)
+            << "on the map " << c.onMap << ", visibility " << c.effectVisibility;
+    }
 }
 
 TEST_F(ViewWorld, DeathFlingsTheModelAwayFromTheKillerAndTurnsTheViewToFaceIt) {
@@ -218,6 +251,68 @@ TEST_F(ViewWorld, ADeathWithoutAKillerFollowsTheBurstsFacingFlattened) {
     Vec3 at = death->transform().position();
     EXPECT_NEAR(at.x, 0.5f, 1e-4f);
     EXPECT_NEAR(at.z, 0, 1e-4f);
+}
+
+TEST_F(ViewWorld, TheDeathLastsAsLongAsThePlayersLifeBarRunsDry) {
+    Lifebar& bar = GameObject::Create("life bar").AddComponent<Lifebar>();
+    bar.SetEnabled(false);
+    bar.depletionDuration = 2.5f;
+    player->SetLifebar(&bar);
+    Ref<GameObject> death = view->deathModel;
+    hero->GetComponent<HasHealth>()->onKilled.Raise(nullptr);
+    clock.Step(2.4f);
+    world.Frame(1 / 60.0f);
+    EXPECT_TRUE(death) << "still flying";
+    clock.Step(0.1f);
+    world.Frame(1 / 60.0f);
+    EXPECT_FALSE(death) << "burst when the bar's time is up";
+}
+
+TEST_F(ViewWorld, ADeathInAHoleScreamsThroughThePitsMixerGroupThisOnce) {
+    audio_test::FreshEngine();
+    auto mixer = AudioMixer::Parse(
+        "groups: [{name: Master}, {name: sources, parent: Master}, {name: voices, parent: Master}, {name: pit, "
+        "parent: Master}]",
+        "test mixer");
+    mixer->Activate();
+    auto made = GameObject::CreateDetached("source");
+    AudioSource& source = made->AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.mixerGroup = "sources";
+    world.AddRoot(std::move(made), world.templates());
+    GameObject& library = GameObject::Create("sounds");
+    library.SetActive(false);
+    AudioSourcePool& pool = GameObject::Create("pool", &library.transform()).AddComponent<AudioSourcePool>();
+    pool.prefabs.emplace_back(&source);
+    pool.preCache = 2;
+    SoundEffects& sounds = library.AddComponent<SoundEffects>();
+    sounds.audioSourcePool = &pool;
+    SoundEffects::SoundEffect scream;
+    scream.name = "scream";
+    scream.mixerGroup = "voices";
+    scream.clips = {audio_test::Sine(440, 0.5)};
+    sounds.sounds.push_back(scream);
+    library.SetActive(true);
+    view->deathSound = "scream";
+
+    struct Case {
+        const char* killer;
+        bool hole;
+        const char* heardThrough;
+    } cases[] = {{"pit", true, "pit"}, {"blade", false, "voices"}};
+    for (const Case& c : cases) {
+        GameObject& killer = GameObject::Create(c.killer);
+        HealthEffector& effector = killer.AddComponent<ViewBlade>();
+        if (c.hole) killer.AddComponent<Hole>().mixerGroup = "pit";
+        hero->GetComponent<HasHealth>()->onKilled.Raise(&effector);
+        std::vector<AudioSource*> playing;
+        pool.gameObject().GetComponentsInChildren<AudioSource>(playing);
+        ASSERT_EQ(playing.size(), 1u) << c.killer;
+        EXPECT_EQ(playing[0]->mixerGroup, c.heardThrough) << c.killer;
+        EXPECT_EQ(sounds.GetSoundEffect("scream")->mixerGroup, "voices") << c.killer << ": the record keeps its own";
+        clock.Step(1);  // the scream ends and its source goes back
+        world.Frame(1 / 60.0f);
+    }
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ std::shared_ptr<LevelV2> ParseLevelDrawing(std::string_view yaml, const std::str
         const std::map<char, Brush> brushes = Legend(root["legend"]);
         int width = 0;
         level->startSection = Section("start", root["start"], brushes, width);
+        // The start is laid as drawn, so that what it leads up to (the gate, the tutorial's steps) stays in its lane.
+        level->startSection->canShiftX = false;
         if (const YAML::Node& sections = root["sections"]) {
             if (!sections.IsSequence()) throw BakeError(Where(sections) + ": the sections are a list");
             for (const YAML::Node& entry : sections) {

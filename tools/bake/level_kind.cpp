@@ -16,7 +16,7 @@ class LevelKind : public Kind {
 public:
     std::string_view Name() const override { return "level"; }
     bool Takes(std::string_view relative) const override { return !LevelDrawingName(relative).empty(); }
-    std::string Recipe(const Source&) const override { return "level 1"; }
+    std::string Recipe(const Source&) const override { return "level 2"; }
 
     void Bake(Job& job) const override {
         const std::string name = LevelDrawingName(job.source().relative);

@@ -5,24 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "board/game_board.h"
-#include "foundation/clock/stepper.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/scene/type.h"
 #include "platform/scene/world.h"
-#include "platform/ui/ui_image.h"
-#include "run/health/has_health.h"
 #include "run/health/health_effector.h"
-#include "run/hud/charge_bar.h"
-#include "run/hud/combo_tracker.h"
 #include "run/pieces/currency.h"
 #include "run/pieces/points.h"
-#include "run/player/player.h"
-#include "screens/widgets/progress_bar.h"
+#include "run/run_kit.h"
 
 namespace {
 
@@ -40,47 +28,16 @@ void MakeEnemy(Index2 cell) {
 }
 
 void BusyRun(benchmark::State& state) {
+    // The run tests' own clock, board, charge bar and player, so that the bench measures what they test.
     World world;
     PhysicsScene::Install(world);
-    GameObject& clock = GameObject::Create("clock");
-    clock.SetTag(std::string(Stepper::DEFAULT_STEPPER_NAME));
-    clock.AddComponent<Stepper>();
-    GameObject& boardObject = GameObject::Create("board");
-    boardObject.SetActive(false);
-    boardObject.SetTag("board");
-    auto& board = boardObject.AddComponent<GameBoardFinite>();
-    board.width = 3;
-    board.length = 100'000;
-    boardObject.SetActive(true);
-
-    GameObject& bars = GameObject::Create("charge bar");
-    bars.SetActive(false);
-    auto& charge = bars.AddComponent<ChargeBar>();
+    MakeDefaultClock();
+    GameBoardFinite& board = MakeFiniteBoard(3, 100'000);
+    GameObject& boardObject = board.gameObject();
+    ChargeBar& charge = MakeChargeBar({0, 0, 0});
     charge.fillRate = 0.3f;
-    for (int i = 0; i < 3; ++i) {
-        charge.progressBars.emplace_back(&GameObject::Create("cell", &bars.transform()).AddComponent<ProgressBar>());
-        GameObject& glow = GameObject::Create("glow", &bars.transform());
-        glow.SetActive(false);
-        charge.glows.emplace_back(&glow.AddComponent<UiImage>());
-    }
-    bars.SetActive(true);
-
-    GameObject& hero = GameObject::Create("player");
-    hero.SetActive(false);
-    hero.SetTag("Player");
-    hero.AddComponent<Rigidbody>().isKinematic = true;
-    auto& sphere = hero.AddComponent<SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = 0.3f;
-    hero.AddComponent<HasHealth>();
-    hero.AddComponent<HealthEffector>().healthEffect = -1;
-    auto& combo = hero.AddComponent<ComboTracker>();
-    combo.maxTicks = 5;
-    Player& player = hero.AddComponent<Player>();
-    player.duration = 0.25f;
-    player.collider = &sphere;
-    player.comboTracker = &combo;
-    hero.SetActive(true);
+    Player& player = MakeRunPlayer(0.25f);
+    player.gameObject().AddComponent<HealthEffector>().healthEffect = -1;
     player.SetChargeBar(&charge);
 
     int nextRow = 1;

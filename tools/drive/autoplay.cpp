@@ -5,7 +5,12 @@
 
 #include "board/cell.h"
 #include "board/game_board.h"
+#include "board/pieces/rhythm_trap.h"
 #include "driver.h"
+#include "foundation/clock/stepper.h"
+#include "foundation/sound/beat_list.h"
+#include "foundation/sound/rhythm_player.h"
+#include "foundation/sound/simple_beat.h"
 #include "platform/input/input.h"
 #include "run/health/has_health.h"
 #include "run/hud/charge_bar.h"
@@ -64,9 +69,49 @@ bool IsEnemy(const Cell* cell) {
     }
 }
 
+/// Where the rhythm traps' beat stands and how fast it goes, so that a trap's pattern tells when it is up.
+struct BeatClock {
+    bool known = false;
+    double position = 0;  // beats since the pattern began again
+    double beatsPerSecond = 0;
+
+    static BeatClock Now() {
+        BeatClock clock;
+        auto* list = dynamic_cast<RhythmPlayerBeatList*>(RhythmToggle::beatList());
+        if (!list || list->allBeats().empty() || !list->rhythmPlayer()) return clock;
+        clock.beatsPerSecond = list->rhythmPlayer()->beatsPerSecond;
+        clock.position = list->firstBeat().currentBeat;
+        clock.known = clock.beatsPerSecond > 0;
+        return clock;
+    }
+
+    /// Whether the pattern is up at any moment from `from` to `to` seconds from now.
+    bool UpWithin(const std::vector<bool>& pattern, double from, double to) const {
+        if (!known || pattern.empty()) return true;
+        const int steps = static_cast<int>(pattern.size());
+        const int first = static_cast<int>(std::floor(position + from * beatsPerSecond));
+        const int last = static_cast<int>(std::floor(position + to * beatsPerSecond));
+        for (int step = first; step <= last; ++step)
+            if (pattern[static_cast<size_t>(((step % steps) + steps) % steps)]) return true;
+        return false;
+    }
+};
+
 class Planner {
 public:
-    Planner(const GameBoard& board, bool lowOnLife) : board_(board), lowOnLife_(lowOnLife) {}
+    /// A rhythm trap counts as safe on the hop about to be made when its pattern stays down from the take-off until
+    /// the hop after it: the first hop lands `firstLanding` seconds from now and the hero stands there `stay`
+    /// seconds; deeper hops are too far ahead to tell and count as the trap's worst.
+    Planner(const GameBoard& board, bool lowOnLife, BeatClock beats, double firstLanding, double stay)
+        : board_(board), lowOnLife_(lowOnLife), beats_(beats), firstLanding_(firstLanding), stay_(stay) {}
+
+    float WorthAt(int column, int row, int hop) const {
+        const Cell* cell = At(column, row);
+        if (hop == 0)
+            if (auto* rhythm = dynamic_cast<const RhythmTrapCell*>(cell))
+                return beats_.UpWithin(rhythm->onBeats, 0, firstLanding_ + StayOn(row)) ? -20.0f : 0.0f;
+        return Worth(cell, lowOnLife_);
+    }
 
     /// The column a hop sideways lands in: the board's edges wrap.
     int Step(int column, int side) const {
@@ -89,7 +134,7 @@ public:
         float best = -1e9f;
         for (int side : {-1, 1}) {
             int next = Step(column, side);
-            float worth = Worth(At(next, row + 1), lowOnLife_) + 0.6f * Best(next, row + 1, depth - 1);
+            float worth = WorthAt(next, row + 1, 4 - depth) + 0.6f * Best(next, row + 1, depth - 1);
             best = std::max(best, worth);
         }
         return best;
@@ -97,10 +142,31 @@ public:
 
     /// -1 for the left hop, +1 for the right; a tie keeps the side taken last time, which reads as a steady hand.
     int Choose(int column, int row, int lastSide) const {
-        float left = Worth(At(Step(column, -1), row + 1), lowOnLife_) + 0.6f * Best(Step(column, -1), row + 1, 3);
-        float right = Worth(At(Step(column, 1), row + 1), lowOnLife_) + 0.6f * Best(Step(column, 1), row + 1, 3);
+        float left = WorthAt(Step(column, -1), row + 1, 0) + 0.6f * Best(Step(column, -1), row + 1, 3);
+        float right = WorthAt(Step(column, 1), row + 1, 0) + 0.6f * Best(Step(column, 1), row + 1, 3);
         if (std::abs(left - right) < 1e-4f) return lastSide;
         return left > right ? -1 : 1;
+    }
+
+    /// Whether the cell is a rhythm trap that is up at some moment of the next hop and the stay after it; false when
+    /// the beat cannot be read.
+    bool RhythmUpAhead(int column, int row) const {
+        auto* rhythm = dynamic_cast<const RhythmTrapCell*>(At(column, row));
+        return beats_.known && rhythm && beats_.UpWithin(rhythm->onBeats, 0, firstLanding_ + StayOn(row));
+    }
+
+    /// How long the hero stands on traps once he lands on row `row`: one hop's wait, and one more for every row
+    /// after it that is rhythm traps from edge to edge, which he must cross before he can step off them.
+    double StayOn(int row) const {
+        int rows = 1;
+        for (int next = row + 1; next < row + 8 && AllRhythm(next); ++next) ++rows;
+        return stay_ * rows;
+    }
+
+    bool AllRhythm(int row) const {
+        for (int column = -board_.halfWidth(); column <= board_.halfWidth(); ++column)
+            if (!dynamic_cast<const RhythmTrapCell*>(At(column, row))) return false;
+        return true;
     }
 
     bool EnemyAhead(int column, int row, int rows) const {
@@ -112,6 +178,9 @@ public:
 private:
     const GameBoard& board_;
     bool lowOnLife_;
+    BeatClock beats_;
+    double firstLanding_;
+    double stay_;
 };
 
 void Press(Key key) {
@@ -161,7 +230,9 @@ AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
             if (untilHop <= 0 && board) {
                 untilHop += interval;
                 Lifebar* lifebar = player->lifebar();
-                Planner planner(*board, lifebar && lifebar->progress() < 0.45f);
+                const Stepper* clock = Stepper::defaultStepper();
+                const double hop = clock ? clock->StepperTimeToSeconds(player->duration) : player->duration;
+                Planner planner(*board, lifebar && lifebar->progress() < 0.45f, BeatClock::Now(), hop, interval);
                 Index2 at = player->moveEnd();
                 Inventory* inventory = player->inventory.get();
                 if (inventory && SlotReady(*player, inventory->specialSlot()) && planner.EnemyAhead(at.x, at.y, 3)) {
@@ -171,8 +242,15 @@ AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
                     // A throw is a backflip, a row lost: worth it only with charges to spare and a target in line.
                     Press(Key::Space);
                 } else {
-                    lastSide = planner.Choose(at.x, at.y, lastSide);
-                    Press(lastSide < 0 ? Key::F : Key::J);
+                    const int side = planner.Choose(at.x, at.y, lastSide);
+                    if (planner.RhythmUpAhead(planner.Step(at.x, side), at.y + 1) &&
+                        !planner.RhythmUpAhead(at.x, at.y)) {
+                        // Both ways lead onto raised spikes, and the hero stands safe: wait a frame for the beat.
+                        untilHop = 0;
+                    } else {
+                        lastSide = side;
+                        Press(lastSide < 0 ? Key::F : Key::J);
+                    }
                 }
             }
         }

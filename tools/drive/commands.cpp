@@ -14,6 +14,7 @@
 #include "autoplay.h"
 #include "board/game_board.h"
 #include "board/piece.h"
+#include "board_fixture.h"
 #include "condition.h"
 #include "driver.h"
 #include "member_path.h"
@@ -219,6 +220,17 @@ Run Spawn(const Args& a) {
     };
 }
 
+Run Lay(const Args& a) {
+    a.Count(2, SIZE_MAX);
+    double row = a.Number(0);
+    if (row != std::floor(row) || row < 0) throw std::runtime_error("the first row is a whole number, 0 or more");
+    std::vector<std::string> lines(a.words.begin() + 1, a.words.end());
+    return [row = static_cast<int>(row), lines](Driver& d) {
+        LayRows(row, lines);
+        d.Frames(1);
+    };
+}
+
 Run Autoplay(const Args& a) {
     a.Count(2, 2);
     double rate = a.Number(0), seconds = a.Number(1);
@@ -339,6 +351,7 @@ const std::map<std::string, Run (*)(const Args&)>& Table() {
         {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
         {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
         {"shot", Shot},     {"tree", Tree}, {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
+        {"lay", Lay},
     };
     return table;
 }

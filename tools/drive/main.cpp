@@ -161,7 +161,12 @@ int main(int argc, char** argv) {
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
         "  shot FILE.png            draw the frame as the game would, at --size, and save it\n"
         "  tree                     print the object tree\n"
-        "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)");
+        "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)\n"
+        "  spawn TEMPLATE X Y       make a template's copy on the board's cell (X the column, -1..1; Y the row)\n"
+        "  lay ROW LINE...          lay rows drawn as in a level drawing over the board from ROW on, the last line\n"
+        "                           being ROW (\"lay 1 e.e .t. c.c ...\"; a word R=x...x... makes R a rhythm trap\n"
+        "                           up on those of its 8 beats), and build the board's view again\n"
+        "  autoplay RATE S          play S seconds at RATE hops a second, as a careful player would");
     cli.add_option("--data-dir", options.dataDir, "Data folder to play with (default: a fresh, temporary one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the randomness")->capture_default_str();

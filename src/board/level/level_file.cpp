@@ -1,6 +1,7 @@
 #include "board/level/level_file.h"
 
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -27,52 +28,80 @@ std::string BaseStorage(std::string_view property) { return "Cell+" + Storage(pr
 const std::string kSectionList = ListOf("BoardSectionV2");
 const std::string kFirstSectionList = ListOf("BoardSection");
 
+/// The class names of each version's records.
+template <class S>
+struct Names;
+template <>
+struct Names<BoardSectionV2> {
+    static constexpr const char* level = "LevelV2";
+    static constexpr const char* section = "BoardSectionV2";
+    static const std::string& list() { return kSectionList; }
+};
+template <>
+struct Names<BoardSection> {
+    static constexpr const char* level = "Level";
+    static constexpr const char* section = "BoardSection";
+    static const std::string& list() { return kFirstSectionList; }
+};
+
+const BoardSectionV2::Grid& GridOf(const BoardSectionV2& section) { return section.grid(); }
+const BoardSectionV2::Grid& GridOf(const BoardSection& section) { return section.GetCells(); }
+
 // ---- writing ----
 
 class Writer {
 public:
     Graph graph;
 
-    Node& Level(const LevelV2& level) {
-        Node& root = graph.AddClass("LevelV2", kLib);
+    template <class L>
+    Node& Level(const L& level) {
+        using S = typename decltype(L::startSection)::element_type;
+        Node& root = graph.AddClass(Names<S>::level, kLib);
         root.Add("name", MemberType::Text(), &graph.AddString(level.name));
         root.Add("length", MemberType::Of(Primitive::Int32), std::int32_t{level.length});
         root.Add("environmentType", MemberType::Of(Primitive::Int32), std::int32_t{level.environmentType});
-        root.Add("startSection", MemberType::Class("BoardSectionV2", kLib), Section(level.startSection.get()));
-        root.Add("sections", MemberType::System(kSectionList), &List(level.sections));
+        root.Add("startSection", MemberType::Class(Names<S>::section, kLib), Section(level.startSection.get()));
+        root.Add("sections", MemberType::System(Names<S>::list()), &List(level.sections));
         graph.root = &root;
         return root;
     }
 
 private:
-    Node& List(const std::vector<std::shared_ptr<BoardSectionV2>>& sections) {
+    template <class S>
+    Node& List(const std::vector<std::shared_ptr<S>>& sections) {
         // The item array is as long as the list's capacity, which grows by doubling from 4.
         std::int32_t count = static_cast<std::int32_t>(sections.size()), capacity = 0;
         if (count > 0) capacity = 4;
         while (capacity < count) capacity *= 2;
-        Node& items = graph.AddArray(MemberType::Class("BoardSectionV2", kLib), {capacity});
+        Node& items = graph.AddArray(MemberType::Class(Names<S>::section, kLib), {capacity});
         items.elements.resize(static_cast<size_t>(capacity));
         for (size_t i = 0; i < sections.size(); ++i) items.elements[i] = Section(sections[i].get());
-        Node& list = graph.AddClass(kSectionList, "");
-        list.Add("_items", MemberType::Class("BoardSectionV2[]", kLib), &items);
+        Node& list = graph.AddClass(Names<S>::list(), "");
+        list.Add("_items", MemberType::Class(std::string(Names<S>::section) + "[]", kLib), &items);
         list.Add("_size", MemberType::Of(Primitive::Int32), count);
         list.Add("_version", MemberType::Of(Primitive::Int32), std::int32_t{0});
         return list;
     }
 
-    Value Section(const BoardSectionV2* section) {
+    template <class S>
+    Value Section(const S* section) {
         if (!section) return {};
         if (auto it = sections_.find(section); it != sections_.end()) return it->second;
-        Node& node = graph.AddClass("BoardSectionV2", kLib);
+        Node& node = graph.AddClass(Names<S>::section, kLib);
         sections_[section] = &node;
         node.Add(Storage("name"), MemberType::Text(), &graph.AddString(section->name));
-        node.Add(Storage("weighting"), MemberType::Of(Primitive::Single), section->weighting());
+        if constexpr (std::is_same_v<S, BoardSectionV2>)
+            node.Add(Storage("weighting"), MemberType::Of(Primitive::Single), section->weighting());
+        else
+            node.Add(Storage("rarity"), MemberType::Of(Primitive::Single), section->rarity);
         Node& size = graph.AddClass("Index2", kLib);
         size.Add("x", MemberType::Of(Primitive::Int32), section->size().x);
         size.Add("y", MemberType::Of(Primitive::Int32), section->size().y);
         node.Add(Storage("size"), MemberType::Class("Index2", kLib), &size);
+        if constexpr (std::is_same_v<S, BoardSection>)
+            node.Add(Storage("difficulty"), MemberType::Of(Primitive::Int32), std::int32_t{section->difficulty});
         node.Add(Storage("canShiftX"), MemberType::Of(Primitive::Boolean), section->canShiftX);
-        const BoardSectionV2::Grid& grid = section->grid();
+        const BoardSectionV2::Grid& grid = GridOf(*section);
         Value cells;
         if (grid.width > 0 || grid.length > 0 || !grid.cells.empty()) {
             Node& array = graph.AddArray(MemberType::Class("Cell", kLib), {grid.width, grid.length});
@@ -111,7 +140,7 @@ private:
         return &node;
     }
 
-    std::unordered_map<const BoardSectionV2*, Node*> sections_;
+    std::unordered_map<const void*, Node*> sections_;
     std::unordered_map<const ::Cell*, Node*> cells_;
 };
 
@@ -123,11 +152,14 @@ class Reader {
 public:
     explicit Reader(int environmentCount) : environmentCount_(environmentCount) {}
 
-    std::shared_ptr<LevelV2> Level(const Node* root) {
+    template <class L>
+    std::shared_ptr<L> Level(const Node* root) {
+        using S = typename decltype(L::startSection)::element_type;
+        const std::string wanted = Names<S>::level;
         if (!root || root->kind != Node::Kind::Class) throw LevelFile::NotALevel("the stream's root is not a record");
-        if (root->className != "LevelV2")
-            throw LevelFile::NotALevel("the stream holds a " + root->className + ", not a LevelV2");
-        auto level = std::make_shared<LevelV2>();
+        if (root->className != wanted)
+            throw LevelFile::NotALevel("the stream holds a " + root->className + ", not a " + wanted);
+        auto level = std::make_shared<L>();
         level->name = Text(*root, "name", "the level");
         level->length = Int(*root, "length", "the level");
         if (level->length < 1) Refuse("the level's length " + std::to_string(level->length) + " is below 1");
@@ -136,10 +168,10 @@ public:
             Refuse("the level's environment " + std::to_string(level->environmentType) + " is unknown");
         const Node* start = NodeMember(*root, "startSection", "the level");
         if (!start) Refuse("the level has no start section");
-        level->startSection = Section(*start, "the start section");
+        level->startSection = Section<S>(*start, "the start section");
         const Node* list = NodeMember(*root, "sections", "the level");
         if (!list) Refuse("the level has no section list");
-        if (list->kind != Node::Kind::Class || list->className != kSectionList)
+        if (list->kind != Node::Kind::Class || list->className != Names<S>::list())
             Refuse("the level's sections are a " + list->className + ", not a list of sections");
         const Node* items = NodeMember(*list, "_items", "the section list");
         const std::int32_t count = Int(*list, "_size", "the section list");
@@ -151,7 +183,7 @@ public:
             const Node* section = ObjectGraph::NodeOf(items->elements[static_cast<size_t>(i)]);
             const std::string where = "section " + std::to_string(i);
             if (!section) Refuse(where + " is missing");
-            level->sections.push_back(Section(*section, where));
+            level->sections.push_back(Section<S>(*section, where));
         }
         return level;
     }
@@ -193,18 +225,25 @@ private:
         return Int(*boxed, "value__", where + "'s " + std::string(name));
     }
 
-    std::shared_ptr<BoardSectionV2> Section(const Node& node, std::string where) {
-        if (auto it = sections_.find(&node); it != sections_.end()) return it->second;
-        if (node.kind != Node::Kind::Class || node.className != "BoardSectionV2")
-            Refuse(where + " is a " + node.className + ", not a BoardSectionV2");
-        auto section = std::make_shared<BoardSectionV2>();
+    template <class S>
+    std::shared_ptr<S> Section(const Node& node, std::string where) {
+        if (auto it = sections_.find(&node); it != sections_.end()) return std::static_pointer_cast<S>(it->second);
+        const std::string wanted = Names<S>::section;
+        if (node.kind != Node::Kind::Class || node.className != wanted)
+            Refuse(where + " is a " + node.className + ", not a " + wanted);
+        auto section = std::make_shared<S>();
         section->name = Text(node, Storage("name"), where);
         where += " \"" + section->name + "\"";
-        const float weighting = Primitive<float>(node, Storage("weighting"), where, "float32");
-        if (!std::isfinite(weighting) || weighting < 0)
-            Refuse(where + " has the weighting " + fmt::format("{}", weighting) +
-                   ", which is not a number of 0 or more");
-        section->SetWeighting(weighting);
+        if constexpr (std::is_same_v<S, BoardSectionV2>) {
+            const float weighting = Primitive<float>(node, Storage("weighting"), where, "float32");
+            if (!std::isfinite(weighting) || weighting < 0)
+                Refuse(where + " has the weighting " + fmt::format("{}", weighting) +
+                       ", which is not a number of 0 or more");
+            section->SetWeighting(weighting);
+        } else {
+            section->rarity = Primitive<float>(node, Storage("rarity"), where, "float32");
+            section->difficulty = Int(node, Storage("difficulty"), where);
+        }
         const Node* size = NodeMember(node, Storage("size"), where);
         if (!size || size->kind != Node::Kind::Class) Refuse(where + " has no size");
         const Index2 extent{Int(*size, "x", where + "'s size"), Int(*size, "y", where + "'s size")};
@@ -265,7 +304,7 @@ private:
     }
 
     int environmentCount_;
-    std::unordered_map<const Node*, std::shared_ptr<BoardSectionV2>> sections_;
+    std::unordered_map<const Node*, std::shared_ptr<void>> sections_;
     std::unordered_map<const Node*, std::shared_ptr<::Cell>> cells_;
 };
 
@@ -292,18 +331,32 @@ Graph ToGraph(const LevelV2& level) {
 
 std::vector<std::uint8_t> Write(const LevelV2& level) { return ObjectGraph::Write(ToGraph(level)); }
 
-std::shared_ptr<LevelV2> FromGraph(const Graph& graph, int environmentCount) {
-    return Reader(environmentCount).Level(graph.root);
+std::vector<std::uint8_t> Write(const Level& level) {
+    Writer writer;
+    writer.Level(level);
+    return ObjectGraph::Write(writer.graph);
 }
 
-std::shared_ptr<LevelV2> Read(std::span<const std::uint8_t> bytes, int environmentCount) {
-    Graph graph;
+std::shared_ptr<LevelV2> FromGraph(const Graph& graph, int environmentCount) {
+    return Reader(environmentCount).Level<LevelV2>(graph.root);
+}
+
+namespace {
+Graph ReadGraph(std::span<const std::uint8_t> bytes) {
     try {
-        graph = ObjectGraph::Read(bytes, IsKnownClass);
+        return ObjectGraph::Read(bytes, IsKnownClass);
     } catch (const ObjectGraph::FormatError& error) {
         throw FormatError(error.what());
     }
-    return FromGraph(graph, environmentCount);
+}
+}  // namespace
+
+std::shared_ptr<LevelV2> Read(std::span<const std::uint8_t> bytes, int environmentCount) {
+    return FromGraph(ReadGraph(bytes), environmentCount);
+}
+
+std::shared_ptr<Level> ReadFirstVersion(std::span<const std::uint8_t> bytes) {
+    return Reader(-1).Level<Level>(ReadGraph(bytes).root);
 }
 
 }  // namespace LevelFile

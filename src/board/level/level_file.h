@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/level/level_v1.h"
 #include "board/level/level_v2.h"
 #include "platform/storage/object_graph.h"
 
@@ -45,5 +46,11 @@ std::vector<std::uint8_t> Write(const LevelV2& level);
 /// environment unchecked but for being negative.
 std::shared_ptr<LevelV2> FromGraph(const ObjectGraph::Graph& graph, int environmentCount = -1);
 std::shared_ptr<LevelV2> Read(std::span<const std::uint8_t> bytes, int environmentCount = -1);
+
+/// The first version's records (Level, BoardSection): written and read as the current ones, with a section's
+/// rarity before its size and its difficulty after it in place of the weighting.
+std::vector<std::uint8_t> Write(const Level& level);
+/// Throws FormatError, or NotALevel for a stream whose root is not a first-version Level.
+std::shared_ptr<Level> ReadFirstVersion(std::span<const std::uint8_t> bytes);
 
 }  // namespace LevelFile

@@ -8,7 +8,9 @@
 void Unbreakable::Describe(Type<Unbreakable>& type) { type.Base<Component>(); }
 
 void Unbreakable::TriggerEntered(Collider& other) {
-    if (other.gameObject().GetComponent<DestroyedByUnbreakable>()) Destroy(other.gameObject());
+    GameObject& entered = other.gameObject();
+    if (stopProjectile) stopProjectile(entered);
+    if (entered.GetComponent<DestroyedByUnbreakable>()) Destroy(entered);
 }
 
 void DestroyedByUnbreakable::Describe(Type<DestroyedByUnbreakable>& type) { type.Base<Component>(); }

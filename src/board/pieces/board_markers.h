@@ -3,6 +3,7 @@
 // death looks and sounds, and the invisible target that only the level editor shows.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,9 @@ class Unbreakable : public Component {
 public:
     enum class UnbreakableInteraction : std::int32_t { Destroy = 0, Stick = 1, None = 2 };
     static void Describe(Type<Unbreakable>& type);
+    /// Stops a projectile or missile that enters, by its own interaction. Projectiles live on the run's floor, which
+    /// sets this; the obstacle runs it first on whatever enters.
+    static inline std::function<void(GameObject& entered)> stopProjectile;
     void TriggerEntered(Collider& other) override;
 };
 

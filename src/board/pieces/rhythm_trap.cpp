@@ -1,12 +1,14 @@
 #include "board/pieces/rhythm_trap.h"
 
 #include <cmath>
+#include <vector>
 
 #include "foundation/core/game_layers.h"
 #include "foundation/sound/beat_list.h"
 #include "foundation/sound/simple_beat.h"
 #include "foundation/sound/sound_effects.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
@@ -81,6 +83,11 @@ void RhythmTrap::Show(bool on, const std::string& sound) {
     if (GameObject* harmful = collider.get()) {
         const int layer = on ? Layers::ENEMY() : Layers::DEFAULT();
         if (layer >= 0) harmful->SetLayer(layer);
+        // The hero's contact sphere meets the Default layer too (coins, chests): lowered spikes take their colliders
+        // out of the world, so that only raised ones touch him, and spikes that rise under him meet him at once.
+        std::vector<Collider*> colliders;
+        harmful->GetComponents(colliders);
+        for (Collider* c : colliders) c->SetEnabled(on);
     }
     if (GameObject* view = onView.get()) view->SetActive(on);
     if (GameObject* view = offView.get()) view->SetActive(!on);

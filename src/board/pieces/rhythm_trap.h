@@ -1,7 +1,8 @@
 #pragma once
 // Traps that follow the music: a rhythm toggle switches on and off with the markers of the scene's one beat list,
 // reading an 8-step pattern (one flag per beat 0..7). The beat list hangs on a silent rhythm track, so the traps keep
-// going when the music is off. A rhythm trap is harmless while off and puts its collider on the enemy layer while on.
+// going when the music is off. A rhythm trap is harmless while off (its colliders switched off, on the Default layer)
+// and puts its collider on the enemy layer while on.
 
 #include <string>
 #include <vector>

@@ -136,8 +136,10 @@ EnvironmentRow* GameBoardView::AddEnvironmentRow(int rowIndex, const Environment
     if (rowIndex < skipEnvironmentRows) return nullptr;
     const EnvironmentRow* original = Draw(environment.rows);
     if (!original) return nullptr;
-    GameObject& copy =
-        Content::Instantiate(original->gameObject(), container_.get() ? &container_->transform() : nullptr);
+    // Made where it will stand, so that its colliders (the board-edge effectors) enter the physics world there: a
+    // hop that asks for the effector at its end cell in this very frame must not meet one still at the origin.
+    GameObject& copy = Content::Instantiate(original->gameObject(), SceneryPosition(rowIndex), kUnrotated,
+                                            container_.get() ? &container_->transform() : nullptr);
     auto* scenery = copy.GetComponent<EnvironmentRow>();
     if (scenery) scenery->Initialize(SceneryPosition(rowIndex), container_ ? &container_->transform() : nullptr);
     return scenery;

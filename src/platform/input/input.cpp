@@ -85,10 +85,19 @@ const std::bitset<keyCount> characterKeys = [] {
     return mask;
 }();
 
-bool Claimed(Key key) { return characterKeysClaimed && TypesCharacter(key) && characterKeysClaimed(); }
+bool (*modalHeld)() = nullptr;
+int holdLifts = 0;
+
+/// Whether a pop-up holds all input from the reader now.
+bool Held() { return modalHeld && holdLifts == 0 && modalHeld(); }
+
+bool Claimed(Key key) {
+    return Held() || (characterKeysClaimed && TypesCharacter(key) && characterKeysClaimed());
+}
 
 /// The key flags that the game may read now.
 std::bitset<keyCount> Readable(const std::bitset<keyCount>& flags) {
+    if (Held()) return {};
     return characterKeysClaimed && characterKeysClaimed() ? flags & ~characterKeys : flags;
 }
 float screenDpi = 0;
@@ -106,26 +115,33 @@ bool GetKey(Key key) { return state.keys.Held(static_cast<size_t>(key)) && !Clai
 bool GetKeyDown(Key key) { return state.keys.Down(static_cast<size_t>(key)) && !Claimed(key); }
 bool GetKeyUp(Key key) { return state.keys.Up(static_cast<size_t>(key)) && !Claimed(key); }
 
-bool AnyKeyDown() { return Readable(state.keys.down).any() || state.mouse.down.any() || state.pad.down.any(); }
+bool AnyKeyDown() {
+    return !Held() && (Readable(state.keys.down).any() || state.mouse.down.any() || state.pad.down.any());
+}
 bool AnyKey() {
-    return Readable(state.keys.held | state.keys.down).any() || (state.mouse.held | state.mouse.down).any() ||
-           (state.pad.held | state.pad.down).any();
+    return !Held() && (Readable(state.keys.held | state.keys.down).any() ||
+                       (state.mouse.held | state.mouse.down).any() || (state.pad.held | state.pad.down).any());
 }
 
-bool GetMouseButton(int button) { return button >= 0 && state.mouse.Held(static_cast<size_t>(button)); }
-bool GetMouseButtonDown(int button) { return button >= 0 && state.mouse.Down(static_cast<size_t>(button)); }
-bool GetMouseButtonUp(int button) { return button >= 0 && state.mouse.Up(static_cast<size_t>(button)); }
+bool GetMouseButton(int button) { return button >= 0 && !Held() && state.mouse.Held(static_cast<size_t>(button)); }
+bool GetMouseButtonDown(int button) {
+    return button >= 0 && !Held() && state.mouse.Down(static_cast<size_t>(button));
+}
+bool GetMouseButtonUp(int button) { return button >= 0 && !Held() && state.mouse.Up(static_cast<size_t>(button)); }
 Vec2 MousePosition() { return state.mousePosition; }
 Vec2 MouseWheel() { return state.wheel; }
 
-std::span<const Touch> Touches() { return state.touches.Touches(); }
+std::span<const Touch> Touches() {
+    if (Held()) return {};
+    return state.touches.Touches();
+}
 
-bool GetPadButton(PadButton button) { return state.pad.Held(static_cast<size_t>(button)); }
-bool GetPadButtonDown(PadButton button) { return state.pad.Down(static_cast<size_t>(button)); }
-bool GetPadButtonUp(PadButton button) { return state.pad.Up(static_cast<size_t>(button)); }
+bool GetPadButton(PadButton button) { return !Held() && state.pad.Held(static_cast<size_t>(button)); }
+bool GetPadButtonDown(PadButton button) { return !Held() && state.pad.Down(static_cast<size_t>(button)); }
+bool GetPadButtonUp(PadButton button) { return !Held() && state.pad.Up(static_cast<size_t>(button)); }
 float GetPadAxis(PadAxis axis) {
     auto i = static_cast<size_t>(axis);
-    return i < padAxisCount ? state.axes[i] : 0.0f;
+    return i < padAxisCount && !Held() ? state.axes[i] : 0.0f;
 }
 
 std::string_view TextThisFrame() { return state.text; }
@@ -181,6 +197,10 @@ void SetScreen(int width, int height, float dpi) {
 }
 
 void SetCharacterKeysClaim(bool (*claimed)()) { characterKeysClaimed = claimed; }
+
+void SetModalHold(bool (*held)()) { modalHeld = held; }
+HoldLift::HoldLift() { ++holdLifts; }
+HoldLift::~HoldLift() { --holdLifts; }
 
 void Reset() { state = State(); }
 

@@ -84,6 +84,19 @@ void SetScreen(int width, int height, float dpi);
 /// the other keys read as usual. Null claims nothing.
 void SetCharacterKeysClaim(bool (*claimed)());
 
+/// Asks `held` before every reading of keys, mouse buttons, touches and gamepad: while it answers true (a pop-up that
+/// takes all input is up), they read as nothing, in named buttons and axes too, except while a HoldLift lives. Null
+/// holds nothing.
+void SetModalHold(bool (*held)());
+/// While one lives, the modal hold is lifted: the pop-up that holds the input, and the event system that brings it
+/// the pointers, read the input as it is.
+struct HoldLift {
+    HoldLift();
+    ~HoldLift();
+    HoldLift(const HoldLift&) = delete;
+    HoldLift& operator=(const HoldLift&) = delete;
+};
+
 /// Forgets all events and state, as after a loss of focus; the screen and the claim stay.
 void Reset();
 

@@ -10,6 +10,8 @@ void MainModule::Describe(Type<MainModule>& type) {
         .Field("startSpeed", &MainModule::startSpeed)
         .Field("startSize", &MainModule::startSize)
         .Field("startRotation", &MainModule::startRotation)
+        .Field("startRotation3D", &MainModule::startRotation3D)
+        .Field("startRotationXYZ", &MainModule::startRotationXYZ)
         .Field("startColor", &MainModule::startColor)
         .Field("gravityModifier", &MainModule::gravityModifier)
         .Field("simulationSpace", &MainModule::simulationSpace)

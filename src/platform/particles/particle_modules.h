@@ -81,6 +81,10 @@ struct MainModule {
     MinMaxCurve startSpeed{5};
     MinMaxCurve startSize{1};
     MinMaxCurve startRotation{0};  ///< degrees
+    /// Every particle is born turned by the Euler angles `startRotationXYZ` (radians, as the transforms' Euler
+    /// angles), in place of `startRotation` about a random axis.
+    bool startRotation3D = false;
+    Vec3 startRotationXYZ{0};
     MinMaxGradient startColor;
     /// Times the pull of gravity (9.81 units per second squared, downwards in the world).
     MinMaxCurve gravityModifier{0};

@@ -426,6 +426,14 @@ void ParticleSystem::EmitOne(const EmitParams* params, float age, const Vec3& sh
         p.axisOfRotation = Random::OnUnitSphere();
         start = SampleShape(shape);
     }
+    if (main.startRotation3D) {
+        // The same turn as one about a single axis.
+        const Quat turn = glm::normalize(Math::Euler(main.startRotationXYZ * 57.29578f));
+        const float half = std::acos(std::clamp(std::abs(turn.w), 0.0f, 1.0f));
+        const Vec3 axis(turn.x, turn.y, turn.z);
+        p.rotation = glm::degrees(2 * half);
+        p.axisOfRotation = glm::length(axis) > 1e-6f ? glm::normalize(turn.w < 0 ? -axis : axis) : Vec3(0, 0, 1);
+    }
     p.position = Vec3(emitter_ * Vec4(start.position, 1)) + shift;
     p.velocity = emitterRotation_ * start.direction * speed;
     if (params) {

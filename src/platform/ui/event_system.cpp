@@ -192,6 +192,8 @@ std::optional<Vec2> EventSystem::PointToClick(const GameObject& object, std::str
 }
 
 void EventSystem::Process() {
+    // A pop-up that holds all input gets its pointers through here; the veil under it keeps them from the rest.
+    Input::HoldLift lift;
     Canvas::RefreshAll();
     // The mouse takes part once it has moved or pressed.
     Vec2 mouse = Input::MousePosition();

@@ -6,13 +6,13 @@
 #include "foundation/sound/sound_effects.h"
 #include "foundation/tween/ease_functions.h"
 #include "foundation/tween/x_colour_tweens.h"
-#include "foundation/tween/x_game_object_tween.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/type.h"
 #include "run/player/player.h"
+#include "run/projectiles/projectile.h"
 
 void ThrowerEnemy::Describe(Type<ThrowerEnemy>& type) {
     type.Base<Enemy>()
@@ -22,8 +22,7 @@ void ThrowerEnemy::Describe(Type<ThrowerEnemy>& type) {
         .Field("indicatorFrom", &ThrowerEnemy::indicatorFrom)
         .Field("indicatorTo", &ThrowerEnemy::indicatorTo)
         .Field("startPosition", &ThrowerEnemy::startPosition)
-        .Field("minThrowRange", &ThrowerEnemy::minThrowRange)
-        .Field("flightDuration", &ThrowerEnemy::flightDuration);
+        .Field("minThrowRange", &ThrowerEnemy::minThrowRange);
 }
 
 void ThrowerEnemy::Created() {
@@ -59,23 +58,25 @@ void ThrowerEnemy::Attack(Index2 target) {
     Enemy::Attack(target);
     thrownCells_.push_back(target);
 
-    const GameBoard* board = Piece::board();
+    GameBoard* board = Piece::board();
     const Vec3 cell = board ? board->GetCellPosition(target, false) : Vec3(target.x, 0, target.y);
-    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(throwSound, cell);
-
-    if (const GameObject* prefab = projectilePrefab.get()) {
+    float flight = 0;
+    Projectile* projectile = nullptr;
+    if (const Projectile* prefab = projectilePrefab.get()) {
+        const GameObject& original = prefab->gameObject();
         GameObject& thrown =
-            Content::Instantiate(*prefab, transform().position() + startPosition, prefab->transform().rotation());
-        // The throw ends where it lands.
-        LumoTween::XGameObjectTween::moveTo(thrown, cell, flightDuration, EaseFunctions::linear,
-                                            [landed = Ref<GameObject>(thrown)] {
-                                                if (GameObject* object = landed.get()) ::Destroy(*object);
-                                            });
+            Content::Instantiate(original, transform().position() + startPosition, original.transform().rotation());
+        projectile = thrown.GetComponent<Projectile>();
+        projectile->distance = cell - thrown.transform().position();
+    }
+    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(throwSound, cell);
+    if (projectile) {
+        projectile->Fire(&gameObject(), board);
+        flight = projectile->duration;
     }
     if (const GameObject* prefab = targetIndicatorPrefab.get()) {
         GameObject& marker = Content::Instantiate(*prefab, cell, Quat(1, 0, 0, 0));
         if (SpriteRenderer* sprite = marker.GetComponentInChildren<SpriteRenderer>())
-            XSpriteRenderer::ColorFromTo(*sprite, indicatorFrom, indicatorTo, flightDuration,
-                                         EaseFunctions::easeInCubic);
+            XSpriteRenderer::ColorFromTo(*sprite, indicatorFrom, indicatorTo, flight, EaseFunctions::easeInCubic);
     }
 }

@@ -4,8 +4,8 @@
 // throw flies. A cell that one thrower has aimed at is left alone by every other until some thrower is gone, so two
 // throwers in a column never throw at the same cell.
 //
-// The throw flies from the enemy to the cell's centre in a straight tween over `flightDuration`; its object carries
-// what does the harm (a health effector on the "enemy" layer).
+// The throw is a projectile fired from the enemy at the cell's centre: it flies over its own duration and can hurt
+// only in the cell it lands in (its health effector does the harm).
 
 #include <string>
 #include <vector>
@@ -15,12 +15,14 @@
 #include "platform/core/ref.h"
 #include "run/enemies/enemy.h"
 
+class Projectile;
+
 class ThrowerEnemy : public Enemy {
 public:
     static void Describe(Type<ThrowerEnemy>& type);
 
     std::string throwSound;
-    Ref<GameObject> projectilePrefab;
+    Ref<Projectile> projectilePrefab;
     Ref<GameObject> targetIndicatorPrefab;
     Color indicatorFrom{1, 0, 0, 0};
     Color indicatorTo{1, 0, 0, 1};
@@ -28,8 +30,6 @@ public:
     Vec3 startPosition{0, 1.5f, 0};
     /// Rows in front of the enemy below which it does not throw.
     int minThrowRange = 2;
-    /// Default-clock time of a throw's flight.
-    float flightDuration = 1;
 
     /// minThrowRange..visionRange, set when the enemy wakes.
     NumberRange throwRange() const { return throwRange_; }

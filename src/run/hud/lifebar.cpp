@@ -36,6 +36,8 @@ void Lifebar::Describe(Type<Lifebar>& type) {
         .Field("warningFlashImage", &Lifebar::warningFlashImage)
         .Field("heartPopAnimator", &Lifebar::heartPopAnimator)
         .Field("poisoned", &Lifebar::poisoned)
+        .Field("depletionDuration", &Lifebar::depletionDuration)
+        .Field("highlight", &Lifebar::highlight)
         .Property("paused", &Lifebar::paused, &Lifebar::SetPaused)
         .Property("level", &Lifebar::level, &Lifebar::SetLevel)
         .Property("levelProgress", &Lifebar::levelProgress, &Lifebar::SetLevelProgress)

@@ -60,6 +60,10 @@ public:
     Ref<Animator> heartPopAnimator;
     /// Poison stacks, written by the poison debuff.
     int poisoned = 0;
+    /// How long the player's death takes to play out, in default-clock time.
+    float depletionDuration = 4;
+    /// Laid over the bar and faded out by a heal potion; hidden otherwise.
+    Ref<UiImage> highlight;
 
     /// The bar ran dry.
     Event<> onDepletion;

@@ -83,7 +83,8 @@ void PlayerController::HandOver() {
 
 void PlayerController::PhysicsStep() { HandOver(); }
 
-void PlayerController::Frame() {
-    // A frame shorter than a physics step may run none; a request from an earlier frame then goes now.
+void PlayerController::AfterFrame() {
+    // A frame shorter than a physics step may run none. A request from an earlier frame then goes once this frame's
+    // input has all been read, so a later request of this frame still replaces it, as it would before a step.
     if (queuedMove != Index2::ZERO && queuedFrame_ < CurrentFrame()) HandOver();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The base of the input controllers: each turns one kind of input (taps, swipes, keys, a gamepad, a timer) into hop
 // requests and item uses for a Controllable, normally the player and during the tutorial the tutorial. A hop
-// request is queued, the last one winning, and handed over at the controller's next physics step; a request made in
-// a frame is handed over in the next frame even when that frame runs no physics step (at high frame rates), so a
-// hop always starts in the frame after its input. Item uses run at once.
+// request is queued, the last one winning, and handed over at the controller's next physics step. Above 120 frames
+// a second some frames run no physics step: a request from an earlier frame is then handed over at the end of such a
+// frame, after all of its input, so a hop still starts in the frame after its input, and a later request made before
+// the next step still replaces it. Item uses run at once.
 
 #include <cstdint>
 
@@ -44,8 +45,7 @@ public:
     void UseSpecial();
 
     void PhysicsStep() override;
-    /// Subclasses that read input every frame call this first.
-    void Frame() override;
+    void AfterFrame() override;
 
 protected:
     /// Hands the queued hop to the controllable.
@@ -56,6 +56,6 @@ protected:
 private:
     Ref<Component> controllableOwner_;
     Controllable* controllable_ = nullptr;
-    /// The frame of the latest request and of the latest physics step, to hand over in frames without one.
+    /// The frame of the latest request, to hand over in frames without a physics step.
     std::uint64_t queuedFrame_ = 0;
 };

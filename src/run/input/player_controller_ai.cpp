@@ -30,7 +30,6 @@ void PlayerControllerAI::OnPlayerKilled(HealthEffector*) {
 }
 
 void PlayerControllerAI::Frame() {
-    PlayerController::Frame();
     cooldown += World::Current().deltaTime();
     if (cooldown < moveCooldown) return;
     cooldown = 0;

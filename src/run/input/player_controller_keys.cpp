@@ -30,7 +30,6 @@ std::string PlayerControllerKeys::specialKeyName() const { return std::string(Ke
 void PlayerControllerKeys::SetSpecialKeyName(std::string name) { ReadKey(specialKey, name, "specialKey"); }
 
 void PlayerControllerKeys::Frame() {
-    PlayerController::Frame();
     if (Input::GetKeyDown(weaponKey))
         UseWeapon();
     else if (Input::GetKeyDown(specialKey))
@@ -44,7 +43,6 @@ void PlayerControllerKeys::Frame() {
 void PlayerControllerGamepad::Describe(Type<PlayerControllerGamepad>& type) { type.Base<PlayerController>(); }
 
 void PlayerControllerGamepad::Frame() {
-    PlayerController::Frame();
     if (Input::GetButtonDown("Fire1"))
         UseSpecial();
     else if (Input::GetButtonDown("Fire2"))

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "board/game_board.h"
+#include "effects/shaker.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -74,6 +75,7 @@ void HomingMissilesItem::AssignTarget(HomingProjectile& missile) {
     const float follow = std::clamp(Time::deltaTime() * idleFollowSpeed, 0.0f, 1.0f);
     const Vec3 at = missile.transform().position();
     missile.transform().SetPositionAndRotation(at + (rest - at) * follow, Quat(1, 0, 0, 0));
+    if (Shaker* jiggle = missile.shaker.get()) jiggle->randomMotion = missile.startShakeRandomness();
     missile.SetEnabled(false);
 }
 

@@ -18,9 +18,9 @@ void ItemSlot::Describe(Type<ItemSlot>& type) {
         .Property("timeNormalized", &ItemSlot::timeNormalized);
 }
 
-Item* ItemSlot::itemPrefab() const { return loans_.empty() ? itemPrefab_.get() : loans_.back().second.get(); }
-
 Item* ItemSlot::ownItemPrefab() const { return itemPrefab_.get(); }
+
+Item* ItemSlot::itemPrefab() const { return loans_.empty() ? itemPrefab_.get() : loans_.back().second.get(); }
 
 void ItemSlot::SetItemPrefab(Item* prefab) {
     itemPrefab_ = prefab;

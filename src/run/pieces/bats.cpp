@@ -1,5 +1,7 @@
 #include "run/pieces/bats.h"
 
+#include "effects/juice.h"
+#include "effects/shaker.h"
 #include "foundation/sound/sound_effects.h"
 #include "platform/core/random.h"
 #include "platform/scene/content.h"
@@ -29,7 +31,11 @@ void Bat::Started() {
     toggle.SetToggled(Random::Value() > 0.5f, true);
     ShowWings(toggle.toggled());
     delay = LumoTween::ToggleDelay::Make(minDelay, maxDelay, toggle, LumoTween::LoopType::Loop, -1);
-    if (GameObject* body = shaker.get()) previousShakerPosition = body->transform().position();
+    if (GameObject* body = shaker.get()) {
+        // Each bat of a swarm jiggles to its own beat.
+        if (Shaker* jiggle = body->GetComponent<Shaker>()) jiggle->perlinOffset = Random::Range(-1000.0f, 1000.0f);
+        previousShakerPosition = body->transform().position();
+    }
 }
 
 void Bat::Frame() {
@@ -67,6 +73,7 @@ void BatSwarmTrigger::TriggerEntered(Collider& /*other*/) {
             if (BatSwarmTrigger* self = ref.get()) self->Emit();
         },
         LumoTween::LoopType::Loop, -1);
+    Juice::FireKickShake(false);
 }
 
 void BatSwarmTrigger::Emit() {

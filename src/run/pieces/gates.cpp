@@ -1,5 +1,6 @@
 #include "run/pieces/gates.h"
 
+#include "effects/juice.h"
 #include "foundation/sound/sound_effects.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
@@ -30,6 +31,7 @@ void CastleEntrance::OnKilled(HealthEffector* killer) {
     RefillPlayerLifebar();
     if (Animation* open = openAnimation.get()) open->Play();
     if (AudioSource* source = sound.get()) source->Play();
+    Juice::FireKickShake(true);
 }
 
 void CastleExit::Describe(Type<CastleExit>& type) {
@@ -47,6 +49,7 @@ void CastleExit::OnKilled(HealthEffector* killer) {
     for (const Ref<GameObject>& object : turnOnObjects)
         if (GameObject* part = object.get()) part->SetActive(true);
     if (AudioSource* source = sound.get()) source->Play();
+    Juice::FireKickShake(true);
 }
 
 void CemeteryEntrance::Describe(Type<CemeteryEntrance>& type) {
@@ -57,6 +60,7 @@ void CemeteryEntrance::OnKilled(HealthEffector* killer) {
     HasHealthPiece::OnKilled(killer);
     RefillPlayerLifebar();
     if (Animation* open = openAnimation.get()) open->Play();
+    Juice::FireKickShake(true);
 }
 
 void ForestEntrance::Describe(Type<ForestEntrance>& type) { type.Base<Enemy>(); }
@@ -79,6 +83,7 @@ void DesertEntrance::TriggerEntered(Collider& other) {
     if (Lifebar* bar = player->lifebar()) bar->Refill();
     triggered = true;
     if (Animation* fall = bridge.get()) fall->Play();
+    Juice::FireKickShake(true);
 }
 
 void DesertEntranceAnimationEvents::Describe(Type<DesertEntranceAnimationEvents>& type) {
@@ -97,6 +102,7 @@ void DesertEntranceAnimationEvents::OnAnimationStart() {
 void DesertEntranceAnimationEvents::OnPlankFall() { PlayEffect("rope snap", transform().position()); }
 
 void DesertEntranceAnimationEvents::OnBridgeCollapse() {
+    Juice::FireKickShake(false);
     OnPlankFall();
     if (AudioSource* source = ropeStretchSound.get()) source->Stop();
     if (GameObject* pit = hole.get()) pit->SetActive(true);

@@ -38,6 +38,7 @@
 #include "run/pieces/currency.h"
 #include "run/pieces/pickup.h"
 #include "run/pieces/points.h"
+#include "run/view/player_view.h"
 
 namespace {
 
@@ -270,9 +271,10 @@ void Player::SetMoveRotation(Index2 moveDelta) {
     transform().SetLocalEulerAngles({0, degrees, 0});
 }
 
-void Player::SetMapState(bool onMap, bool) {
-    // The view's visibility follows the view's own owner; here only the board presence changes.
+void Player::SetMapState(bool onMap, bool effectVisibility) {
     mapStateToggle_->SetToggled(onMap);
+    if (!effectVisibility) return;
+    if (PlayerView* view = gameObject().GetComponentInChildren<PlayerView>(true)) view->SetVisible(onMap);
 }
 
 bool Player::onMap() const { return mapStateToggle_ && mapStateToggle_->toggled(); }

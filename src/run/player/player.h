@@ -129,6 +129,7 @@ public:
     void Teleport(Vec3 toPosition);
     MoveEffectorPiece* GetMoveEffector(Index2 atCell) const;
     void SetMoveRotation(Index2 move);
+    /// On or off the board (its collider); with effectVisibility its view among its children is shown or hidden too.
     void SetMapState(bool onMap, bool effectVisibility);
     virtual void FireMoveEnd();
     /// Full health, and back on the cell at the origin by a teleport; not used during play.
@@ -233,7 +234,8 @@ private:
     LumoTween::TweenPtr move_;
     std::unique_ptr<Toggler> mapStateToggle_;
     double previousMoveTime_ = 0;
-    double previousAttackTime_ = 0;
+    /// Long before any run, so that nothing counts as an attack until the first one.
+    double previousAttackTime_ = -1e9;
     Ref<Lifebar> lifebar_;
     Ref<ChargeBar> chargeBar_;
     bool usingItem_ = false;

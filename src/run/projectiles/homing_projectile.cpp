@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "effects/shaker.h"
 #include "foundation/core/x_particle_system.h"
 #include "foundation/sound/sound_effects.h"
 #include "platform/audio/audio_source.h"
@@ -47,13 +48,15 @@ void HomingProjectile::Describe(Type<HomingProjectile>& type) {
         .Field("trail", &HomingProjectile::trail)
         .Field("hitParticles", &HomingProjectile::hitParticles)
         .Field("fireSoundEffect", &HomingProjectile::fireSoundEffect)
+        .Field("shaker", &HomingProjectile::shaker)
         .Field("shakeByDistanceCurve", &HomingProjectile::shakeByDistanceCurve)
         .Field("unbreakableInteraction", &HomingProjectile::unbreakableInteraction)
         .Field("speed", &HomingProjectile::speed)
         .Field("rotationSpeed", &HomingProjectile::rotationSpeed)
         .Field("complete", &HomingProjectile::complete)
         .Action("Stick", &HomingProjectile::Stick)
-        .Action("ReleaseAndDestroy", &HomingProjectile::ReleaseAndDestroy);
+        .Action("ReleaseAndDestroy", &HomingProjectile::ReleaseAndDestroy)
+        .Action("OnComplete", &HomingProjectile::OnComplete);
 }
 
 void HomingProjectile::Created() {
@@ -66,6 +69,8 @@ void HomingProjectile::Created() {
         effector->onKill.Add(this, &HomingProjectile::OnKill);
     }
     if (AudioSource* audio = gameObject().GetComponent<AudioSource>()) audio->pitch = Random::Range(0.5f, 1.5f);
+    // Each missile of a volley jiggles to its own beat.
+    if (Shaker* jiggle = shaker.get()) jiggle->perlinOffset = Random::Range(-1000.0f, 1000.0f);
     if (!fireSoundEffect.empty())
         if (SoundEffects* sounds = SoundEffects::instance())
             sounds->PlaySound(fireSoundEffect, transform().position(), nullptr, true);
@@ -83,6 +88,15 @@ void HomingProjectile::Frame() {
         const float follow = std::clamp(dt * rotationSmoothing * speed, 0.0f, 1.0f);
         const Vec3 heading = forward + (direction - forward) * follow;
         if (glm::length(heading) > 0) transform().SetRotation(Math::LookRotation(glm::normalize(heading)));
+        // The smoke leaves the missile turned the way the missile is.
+        if (ParticleSystem* smoke = trail.get()) {
+            smoke->main.startRotation3D = true;
+            smoke->main.startRotationXYZ = transform().eulerAngles() * 0.017453292f;
+        }
+        if (Shaker* jiggle = shaker.get()) {
+            const float distance = glm::length(aim->transform().position() - transform().position());
+            jiggle->randomMotion = shakeByDistanceCurve.Evaluate(std::clamp((10 - distance) / 10, 0.0f, 1.0f));
+        }
     }
     speed = std::min(speed + acceleration * dt, maxSpeed);
     transform().Translate(transform().forward() * (speed * dt));
@@ -101,11 +115,20 @@ void HomingProjectile::Struck(const GameObject* struck) {
 void HomingProjectile::Stick() { stuck_ = true; }
 
 void HomingProjectile::ReleaseAndDestroy() {
+    if (HealthEffector* effector = healthEffector_.get(); effector && !effector->soundEffect.empty())
+        if (SoundEffects* sounds = SoundEffects::instance())
+            sounds->PlaySound(effector->soundEffect, transform().position());
     if (ParticleSystem* burst = hitParticles.get(); burst && burst->transform().parent())
         XParticleSystem::Release(*burst, true);
     if (ParticleSystem* smoke = trail.get(); smoke && smoke->transform().parent())
         XParticleSystem::Release(*smoke, true);
     Destroy(gameObject());
+}
+
+void HomingProjectile::OnComplete() {
+    if (complete) return;
+    complete = true;
+    ReleaseAndDestroy();
 }
 
 void HomingProjectile::Destroyed() {

@@ -16,6 +16,7 @@ class HasHealth;
 class HealthEffector;
 class Killable;
 class ParticleSystem;
+class Shaker;
 
 class HomingProjectile : public Component {
 public:
@@ -36,6 +37,8 @@ public:
     Ref<ParticleSystem> trail;
     Ref<ParticleSystem> hitParticles;
     std::string fireSoundEffect;
+    /// Jiggles the missile, harder the nearer it comes to its target.
+    Ref<Shaker> shaker;
     /// Shake strength by closeness to the target, 0 at 10 units to 1 at the target.
     Curve shakeByDistanceCurve;
     /// What an indestructible obstacle does to it.
@@ -53,8 +56,10 @@ public:
     float startShakeRandomness() const { return shakeByDistanceCurve.Evaluate(0); }
     /// Hangs where it is: the per-frame flight stops.
     void Stick();
-    /// Ends with its particles.
+    /// Ends with its health effector's sound and its particles.
     void ReleaseAndDestroy();
+    /// Ends it once: marks it complete and releases and destroys it. For the events of its animation.
+    void OnComplete();
 
     void Created() override;
     void Frame() override;

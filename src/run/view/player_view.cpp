@@ -1,5 +1,6 @@
 #include "run/view/player_view.h"
 
+#include "board/pieces/board_markers.h"
 #include "board/voxel/particles/voxel_particles.h"
 #include "effects/color_flash_mesh.h"
 #include "foundation/clock/stepper.h"
@@ -19,6 +20,7 @@
 #include "run/buffs/kinds/hex_debuff.h"
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
+#include "run/hud/lifebar.h"
 #include "run/player/player.h"
 
 namespace {
@@ -33,12 +35,9 @@ Ref<GameObject> At(const std::vector<Ref<GameObject>>& set, int index) {
     return set[static_cast<size_t>(index) % set.size()];
 }
 
-/// A pit the player falls into: the board's hole pieces carry a component of this name. Looked up by name so that
-/// the view does not depend on the board's hazards.
-bool IsHole(const HealthEffector* killer) {
-    if (!killer) return false;
-    static const TypeInfo* hole = TypeInfo::Find("Hole");
-    return hole && killer->gameObject().GetComponent(*hole) != nullptr;
+/// The pit the killer stands for, if it is one.
+const Hole* HoleOf(const HealthEffector* killer) {
+    return killer ? killer->gameObject().GetComponent<Hole>() : nullptr;
 }
 
 float DefaultSeconds(float time) {
@@ -94,7 +93,6 @@ void PlayerView::SetPlayer(Player* bound) {
     if (!bound) return;
     if (HasHealth* health = bound->GetComponent<HasHealth>()) health->onKilled.Add(this, &PlayerView::OnPlayerKilled);
     bound->onMoveStart.Add(this, &PlayerView::OnMoveStart);
-    bound->onAttack.Add(this, &PlayerView::OnAttack);
     subscribed_ = bound;
 }
 
@@ -106,12 +104,9 @@ void PlayerView::Unsubscribe() {
     if (!old) return;
     if (HasHealth* health = old->GetComponent<HasHealth>()) health->onKilled.Remove(this, &PlayerView::OnPlayerKilled);
     old->onMoveStart.Remove(this, &PlayerView::OnMoveStart);
-    old->onAttack.Remove(this, &PlayerView::OnAttack);
 }
 
 void PlayerView::OnMoveStart(Index2 delta) { Flip(delta); }
-
-void PlayerView::OnAttack() { lastAttackTime_ = Time::time(); }
 
 void PlayerView::Frame() {
     Player* bound = player.get();
@@ -165,10 +160,11 @@ void PlayerView::FinishFlip() {
 }
 
 void PlayerView::Land() {
-    if (!player) return;
-    // A recent attack shows as one even when nothing marked it.
+    const Player* bound = player.get();
+    if (!bound) return;
+    // A recent attack shows as one even when nothing marked it, also one made for the player by something else.
     State landing = state;
-    if (Time::time() - lastAttackTime_ < DefaultSeconds(ATTACK_MEMORY)) landing = State::Attacking;
+    if (bound->timeSinceAttack() < DefaultSeconds(ATTACK_MEMORY)) landing = State::Attacking;
     SetState(landing, flipped_, -1);
     state = State::Standing;
 }
@@ -267,8 +263,11 @@ void PlayerView::OnPlayerKilled(HealthEffector* killer) {
     transform().SetRotation(Math::LookRotation(-direction));
 
     // The death lasts as long as the life bar takes to run out, so that the results come when the burst is done.
-    float duration = deathDuration;
-    bool hole = IsHole(killer);
+    const Player* bound = player.get();
+    const Lifebar* bar = bound ? bound->lifebar() : nullptr;
+    float duration = bar ? bar->depletionDuration : deathDuration;
+    const Hole* pit = HoleOf(killer);
+    const bool hole = pit != nullptr;
     if (hole) {
         direction = {0, -1, 0};
         deathMoveDistance = 10;
@@ -294,8 +293,19 @@ void PlayerView::OnPlayerKilled(HealthEffector* killer) {
     }
     if (flipDelay) flipDelay->Stop(false);
     if (scaleTween && scaleTween->isRunning()) scaleTween->Stop(true);
-    if (gameObject().activeInHierarchy())
-        if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound(deathSound, transform().position());
+    if (gameObject().activeInHierarchy()) PlayDeathSound(pit);
+}
+
+void PlayerView::PlayDeathSound(const Hole* pit) {
+    SoundEffects* sounds = SoundEffects::instance();
+    if (!sounds) return;
+    SoundEffects::SoundEffect* sound = sounds->GetSoundEffect(deathSound);
+    if (!sound) return;
+    // From the bottom of a pit the scream sounds through the pit's own mixer group, this once.
+    const std::string ownGroup = sound->mixerGroup;
+    if (pit) sound->mixerGroup = pit->mixerGroup;
+    sounds->PlaySound(sound, transform().position());
+    sound->mixerGroup = ownGroup;
 }
 
 void PlayerView::EndDeathMove(Vec3 direction) {

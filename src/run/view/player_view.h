@@ -24,6 +24,7 @@ class Animation;
 class Animator;
 class GameObject;
 class HealthEffector;
+class Hole;
 class Material;
 class Player;
 class Sprite;
@@ -64,7 +65,8 @@ public:
     Ref<Animator> animator;
     std::string specialSound;
     std::string deathSound;
-    /// Time of the death move when the player has no life bar, in default-clock time.
+    /// Time of the death move when the player has no life bar (with one, the bar's depletionDuration), in
+    /// default-clock time.
     float deathDuration = 4;
 
     // Run state.
@@ -129,15 +131,14 @@ public:
 
 private:
     void OnMoveStart(Index2 delta);
-    void OnAttack();
     void Land();
     bool flipRunning() const;
     void EndDeathMove(Vec3 direction);
+    void PlayDeathSound(const Hole* pit);
     void Unsubscribe();
 
     bool flipped_ = false;
     /// Scaled time of the player's last attack; far in the past before the first.
-    double lastAttackTime_ = -1e9;
     Ref<Player> subscribed_;
 };
 

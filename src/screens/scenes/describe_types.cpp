@@ -2,6 +2,7 @@
 
 #include "platform/scene/type.h"
 #include "screens/scenes/hud/currency_view.h"
+#include "screens/scenes/hud/health_bar.h"
 #include "screens/scenes/hud/points_emitter.h"
 #include "screens/scenes/hud/points_text.h"
 #include "screens/scenes/hud/score_view.h"
@@ -19,6 +20,7 @@ void Scenes::DescribeTypes() {
     TypeOf<CoinTextEmitter>();
     TypeOf<KeyTextEmitter>();
     TypeOf<ScoreView>();
+    TypeOf<HealthBar>();
     TypeOf<CurrencyView>();
     TypeOf<Scoreboard>();
     TypeOf<WideScreenUiTop>();

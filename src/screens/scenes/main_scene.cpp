@@ -42,7 +42,10 @@
 #include "run/hud/charge_bar.h"
 #include "run/hud/lifebar.h"
 #include "run/hud/lifebar_audio.h"
+#include "run/input/tutorial.h"
 #include "run/player/player.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
 #include "services/analytics/analytics.h"
 
 namespace {
@@ -73,7 +76,6 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("cameraAnimation", &MainScene::cameraAnimation)
         .Field("chargeBar", &MainScene::chargeBar)
         .Field("cameraFollow", &MainScene::cameraFollow)
-        .Field("scoreText", &MainScene::scoreText)
         .Field("uiAnimation", &MainScene::uiAnimation)
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
@@ -99,6 +101,9 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("deathScoreText", &MainScene::deathScoreText)
         .Field("bestScoreText", &MainScene::bestScoreText)
         .Field("fallbackCharacter", &MainScene::fallbackCharacter)
+        .Field("tutorial", &MainScene::tutorial)
+        .Field("devModePanel", &MainScene::devModePanel)
+        .Field("dailyChallengeNotification", &MainScene::dailyChallengeNotification)
         .Property("running", &MainScene::running)
         .Field("runTime", &MainScene::runTime)
         .Action("Reload", &MainScene::Reload)
@@ -106,7 +111,12 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Action("LoadShopScene", &MainScene::LoadShopScene)
         .Action("SkipScoreAnimations", &MainScene::SkipScoreAnimations)
         .Action("ShowScore", &MainScene::ShowScore)
-        .Action("StartMusic", &MainScene::StartMusic);
+        .Action("StartMusic", &MainScene::StartMusic)
+        .Action("StartTutorial", &MainScene::StartTutorial)
+        .Action("OnIntroCameraComplete", &MainScene::OnIntroCameraComplete)
+        .Action("OnTutorialIntroCameraComplete", &MainScene::OnTutorialIntroCameraComplete)
+        .Action("OnTutorialEndCameraComplete", &MainScene::OnTutorialEndCameraComplete)
+        .Action("OnStatsBreakdownComplete", &MainScene::OnStatsBreakdownComplete);
 }
 
 void MainScene::Created() {
@@ -135,6 +145,13 @@ void MainScene::Created() {
     if (Ambience* air = ambience.get())
         if (GameBoardView* view = gameBoardView.get(); view && !view->environments.empty())
             air->ChangeEnvironment(view->environments.front());
+    // The developer panel follows the settings panel's developer mode.
+    // That panel reports its changes here; until it is in the game the mode is off.
+    OnDevModeSet(false);
+}
+
+void MainScene::OnDevModeSet(bool devMode) {
+    if (GameObject* panel = devModePanel.get()) panel->SetActive(devMode);
 }
 
 void MainScene::SetPlayer(Player* player) {
@@ -153,21 +170,26 @@ void MainScene::SetPlayer(Player* player) {
     subscribedFirstMove_ = true;
     if (!player->GetComponent<RestrictPlayerToX>()) player->gameObject().AddComponent<RestrictPlayerToX>();
     player->levelGenerator = levelGenerator;
-    if (levelGenerator) levelGenerator->Initialize(player, false, "");
+    // The tutorial's own start comes first until the tutorial is done.
+    // Editor sections come with the settings panel's choice of folder; until then the built-in levels only.
+    if (levelGenerator) levelGenerator->Initialize(player, !save.completedTutorial, "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
+    // The hero wears the skin chosen in character select.
+    playerView = player->gameObject().GetComponentInChildren<PlayerView>(true);
+    if (PlayerView* view = playerView.get())
+        if (const CharacterStats* stats = save.GetCurrentCharacter())
+            view->SetSkin(CharacterPrefabs::GetCharacterSkin(player->type, stats->selectedSkin()));
     if (Juice* feedback = juice.get()) feedback->SetPlayer(player);
     if (PointsEmitter* emitter = pointsEmitter.get()) emitter->SetPlayer(player);
     if (CoinTextEmitter* emitter = coinTextEmitter.get()) emitter->SetPlayer(player);
     if (KeyTextEmitter* emitter = keyTextEmitter.get()) emitter->SetPlayer(player);
-    for (const auto& controller : playerControllers)
-        if (PlayerController* c = controller.get()) c->SetPlayer(player, player);
     if (Inventory* inventory = player->inventory.get()) {
         if (ItemButton* button = weaponButton.get()) button->SetPlayer(player, inventory->weaponSlot());
         if (ItemButton* button = specialButton.get()) button->SetPlayer(player, inventory->specialSlot());
     }
     if (BuffsView* bar = buffsView.get()) bar->SetPlayer(player);
     if (InventoryPanel* panel = inventoryPanel.get())
-        if (PlayerView* view = player->gameObject().GetComponentInChildren<PlayerView>(true))
+        if (PlayerView* view = playerView.get())
             panel->SetColors(std::vector<Color>(view->uiColors().begin(), view->uiColors().end()));
     if (DeathBlood* blood = deathBlood.get()) blood->SetPlayer(player);
     if (ScoreView* score = scoreView.get()) score->SetPlayer(player);
@@ -189,21 +211,40 @@ void MainScene::Started() {
             if (tracks[i] && tracks[i]->loopCount < 0) loopableAudioPlayers.push_back(i);
     }
 
-    // A retry starts at once; a run entered from character select plays the intro first.
-    if (previousScene() != Scene::CharacterSelect) {
-        StartMusic();
-        if (ambienceAnimation) ambienceAnimation->Play("fog_start");
-        EnableCameraController();
+    Save& save = Storage::instance().save();
+    if (save.completedTutorial) {
+        // The hero answers the controls from here on, also while the intro clip plays.
+        // A retry starts at once; a run entered from character select plays the intro first.
+        BindControllersToPlayer();
+        if (previousScene() != Scene::CharacterSelect) {
+            StartMusic();
+            if (ambienceAnimation) ambienceAnimation->Play("fog_start");
+            EnableCameraController();
+        } else {
+            if (ambienceAnimation) ambienceAnimation->Play("fog_start_slow");
+            if (uiAnimation) uiAnimation->Play("scene_ui_off");
+            if (cameraAnimation)
+                XAnimation::Play(*cameraAnimation, "camera_start", [this] { OnIntroCameraComplete(); });
+            else
+                OnIntroCameraComplete();
+        }
     } else {
+        // The first run: the controllers stay unbound until the tutorial takes them.
         if (ambienceAnimation) ambienceAnimation->Play("fog_start_slow");
         if (uiAnimation) uiAnimation->Play("scene_ui_off");
         if (cameraAnimation)
-            XAnimation::Play(*cameraAnimation, "camera_start", [this] { OnIntroCameraComplete(); });
+            XAnimation::Play(*cameraAnimation, "camera_start_tutorial", [this] { OnTutorialIntroCameraComplete(); });
         else
-            OnIntroCameraComplete();
+            OnTutorialIntroCameraComplete();
     }
 
-    Save& save = Storage::instance().save();
+    // A daily challenge that has begun since the player last looked gets its card.
+    if (auto daily = save.dailyChallenge();
+        daily && !save.isFirstDailyChallenge() && daily->hasStarted() && !daily->viewed && dailyChallengeNotification)
+        if (NotificationPanel* cards = NotificationPanel::instance())
+            if (Notification* card = Content::Instantiate(*dailyChallengeNotification).GetComponent<Notification>())
+                cards->QueueNotification(card);
+
     for (const auto& challenge : save.challenges())
         if (challenge->hasStarted()) challenge->BeforeRunStart(player(), save);
     if (auto daily = save.dailyChallenge(); daily && daily->hasStarted()) daily->BeforeRunStart(player(), save);
@@ -221,11 +262,56 @@ void MainScene::EnableCameraController() {
     if (cameraController && !playerDead()) cameraController->SetEnabled(true);
 }
 
+void MainScene::BindControllersToPlayer() {
+    Player* p = player();
+    for (const auto& controller : playerControllers)
+        if (PlayerController* c = controller.get()) c->SetPlayer(p, p);
+}
+
 void MainScene::OnIntroCameraComplete() {
     EnableCameraController();
     StartMusic();
     if (uiAnimation) uiAnimation->Play("main_scene_ui_slide_in");
 }
+
+void MainScene::OnTutorialIntroCameraComplete() {
+    StartTutorial();
+    StartMusic();
+    if (uiAnimation) uiAnimation->Play("main_scene_ui_top_slide_in");
+}
+
+void MainScene::StartTutorial() {
+    Tutorial* guide = tutorial.get();
+    if (!guide) {
+        Log::Error("the run scene has no tutorial to start");
+        return;
+    }
+    std::vector<PlayerController*> controllers;
+    for (const auto& controller : playerControllers) controllers.push_back(controller.get());
+    guide->Initialize(player(), controllers);
+    if (Tutorial* old = listenedTutorial_.get()) {
+        old->onHopsComplete.Remove(this, &MainScene::OnTutorialHopsComplete);
+        old->onComplete.Remove(this, &MainScene::OnFirstRunTutorialComplete);
+    }
+    guide->onHopsComplete.Add(this, &MainScene::OnTutorialHopsComplete);
+    guide->onComplete.Add(this, &MainScene::OnFirstRunTutorialComplete);
+    listenedTutorial_ = guide;
+}
+
+void MainScene::OnTutorialHopsComplete() {
+    if (uiAnimation) uiAnimation->Play("main_scene_ui_bottom_slide_in");
+}
+
+void MainScene::OnFirstRunTutorialComplete() {
+    // Booked with the rest of the run at its end, which marks the save changed.
+    Storage::instance().save().completedTutorial = true;
+    if (cameraAnimation)
+        XAnimation::Play(*cameraAnimation, "camera_tutorial_end", [this] { OnTutorialEndCameraComplete(); });
+    else
+        OnTutorialEndCameraComplete();
+}
+
+void MainScene::OnTutorialEndCameraComplete() { EnableCameraController(); }
 
 void MainScene::StartMusic() {
     // Music is on unless the player turned it off in the settings ("music" stored as 0).
@@ -254,7 +340,6 @@ void MainScene::Frame() {
         if (SimpleMusicStepper* music = music_.get()) ReleaseMusicLayers(*music, distance, level + audioEnvOffset);
     }
     if (running_) runTime += World::Current().deltaTime();
-    if (scoreText && player()) scoreText->SetText(std::to_string(player()->points));
 }
 
 std::string MainScene::KillerName(const GameObject* killer, bool lifebarDepleted) {
@@ -280,9 +365,7 @@ bool MainScene::BookRun(Save& save, const RunFigures& run, const std::string& ki
     save.OnDeath(killerName);
     GamesService& games = GamesService::Current();
     if (games.isSignedIn()) {
-        auto report = [](bool success) {
-            if (!success) Log::Error("Error reporting score");
-        };
+        auto report = [this](bool success) { OnScoreReported(success); };
         games.ReportScore(run.points, SocialIds::score(), report);
         games.ReportScore(run.distance, SocialIds::distance(), report);
         games.ReportScore(run.bestKillStreak, SocialIds::kill_streak(), report);
@@ -297,6 +380,10 @@ bool MainScene::BookRun(Save& save, const RunFigures& run, const std::string& ki
     CallAfterRunEnd(player());
     save.MarkSignificantChange();
     return hadBest;
+}
+
+void MainScene::OnScoreReported(bool success) {
+    if (!success) Log::Error("Error reporting score");
 }
 
 void MainScene::CallAfterRunEnd(Player* p) {
@@ -320,6 +407,11 @@ void MainScene::OnPlayerKilled(HealthEffector* killer) {
     running_ = false;
     figures_ = FiguresOf(*p);
     died_ = true;
+    // A death in the tutorial books nothing: the run starts again, tutorial and all.
+    if (!Storage::instance().save().completedTutorial) {
+        reloadDelay_ = LumoTween::Delay::Make(deathUiDelay, [this] { Reload(); });
+        return;
+    }
 
     Vec3 at = p->transform().position();
     if (deathPillar) Content::Instantiate(*deathPillar, Vec3{at.x, 0.1f, at.z}, Math::Euler({90, 0, 0}));
@@ -348,9 +440,15 @@ void MainScene::OnPlayerKilled(HealthEffector* killer) {
 
 void MainScene::OnDeathUiDelayElapsed() {
     // Until the results screen exists the death screen stands in for it: the score, the best, and the retry button.
+    // It has no animation of its own, so it is complete as soon as it shows.
+    if (!deathScreen) return;
+    deathScreen->SetActive(true);
     ShowScore();
+    OnStatsBreakdownComplete();
+}
+
+void MainScene::OnStatsBreakdownComplete() {
     if (deathUiSkipper) deathUiSkipper->SetActive(false);
-    if (deathScreen) deathScreen->SetActive(true);
     if (uiAnimation) uiAnimation->Play("death_ui_buttons_slide_in");
 }
 
@@ -360,10 +458,7 @@ void MainScene::ShowScore() {
         if (skipDeathUiSlideDown) XAnimation::SetNormalizedTime(*uiAnimation, 1);
     }
     std::string points = std::to_string(died_ || !player() ? figures_.points : player()->points);
-    if (scoreText) scoreText->SetText(points);
     if (deathScoreText) deathScoreText->SetText(points);
-    // The in-run counter stops here: the player is gone.
-    scoreText = nullptr;
 }
 
 void MainScene::SkipScoreAnimations() {
@@ -383,6 +478,10 @@ void MainScene::LoadShopScene() { App::LoadScene(Scene::Shop); }
 void MainScene::Destroyed() {
     Player* p = player();
     if (p && subscribedFirstMove_) p->onMoveStart.Remove(this, &MainScene::OnPlayerFirstMove);
+    if (Tutorial* guide = listenedTutorial_.get()) {
+        guide->onHopsComplete.Remove(this, &MainScene::OnTutorialHopsComplete);
+        guide->onComplete.Remove(this, &MainScene::OnFirstRunTutorialComplete);
+    }
     CallAfterRunEnd(p);
     if (cameraEndDelay_) cameraEndDelay_->Stop(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The run scene's controller, where a run begins and ends. It spawns the selected character and wires it to the run
 // (life bar, charge bar, level generator, board, camera), plays the intro camera clip or, on a retry, starts at once,
+// or, until the saved game records it done, plays the first-run tutorial before it gives the controls over; it
 // releases the music's layers as the player gets deeper, times the run, and at the player's death books the run into
 // the saved game (best scores, deaths, experience, levels reached, challenges) and shows the death screen, whose
 // button starts the next run. Its object carries the tag "scene controller".
@@ -28,6 +29,7 @@ class ItemButton;
 class Juice;
 class KeyTextEmitter;
 class PlayerController;
+class PlayerView;
 class PointsEmitter;
 class ScoreView;
 class ChargeBar;
@@ -40,6 +42,7 @@ class MainSceneCamera;
 class Save;
 class SimpleMusicStepper;
 class Text;
+class Tutorial;
 
 class MainScene : public BaseScene {
 public:
@@ -56,7 +59,7 @@ public:
     /// The camera rig's follow; the player joins its targets.
     Ref<FollowMulti> cameraFollow;
     /// The in-run score; it gets the final score at the end and then stops counting.
-    Ref<Text> scoreText;
+
     /// Clips "scene_ui_off", "main_scene_ui_slide_in", "main_scene_ui_top_slide_in", "main_scene_ui_bottom_slide_in",
     /// "main_scene_ui_slide_out", "death_ui_buttons_slide_in".
     Ref<Animation> uiAnimation;
@@ -96,9 +99,17 @@ public:
     Ref<DeathBlood> deathBlood;
     /// The in-run score and kill streak.
     Ref<ScoreView> scoreView;
+    /// The first-run tutorial's overlay, inactive until the tutorial starts.
+    Ref<Tutorial> tutorial;
+    /// The developer panel, shown while the developer mode is on.
+    Ref<GameObject> devModePanel;
+    /// The card that tells of a new daily challenge, queued at the start when one has begun unseen.
+    Ref<GameObject> dailyChallengeNotification;
 
     // Run state.
     Player* player() const { return player_.get(); }
+    /// The player's view, found at wiring.
+    Ref<PlayerView> playerView;
     /// Wires a player to the run; the scene's creation step calls it with the spawned character.
     void SetPlayer(Player* player);
     bool running() const { return running_; }
@@ -119,13 +130,23 @@ public:
     void SkipScoreAnimations();
     void ShowScore();
     void StartMusic();
+    /// Hands the controllers to the tutorial and listens to its two events.
+    void StartTutorial();
 
     // Steps of the run, public for the clips and the tests.
     void OnPlayerKilled(HealthEffector* killer);
     void OnPlayerFirstMove(Index2 delta);
     void OnCollectCurrency(int amount, Vec3 position, bool buffed);
+    /// The leaderboards' answer to a score report: a failure is logged, nothing more.
+    void OnScoreReported(bool success);
+    void OnDevModeSet(bool devMode);
     void OnIntroCameraComplete();
+    void OnTutorialIntroCameraComplete();
+    void OnTutorialHopsComplete();
+    void OnFirstRunTutorialComplete();
+    void OnTutorialEndCameraComplete();
     void OnDeathUiDelayElapsed();
+    void OnStatsBreakdownComplete();
 
     /// The killer's name as the deaths are counted: the template name of its object, "lifebar_depleted" when the bar
     /// ran dry, else "unknown".
@@ -149,6 +170,8 @@ public:
     bool BookRun(Save& save, const RunFigures& run, const std::string& killerName);
 
     const std::shared_ptr<LumoTween::Delay>& cameraEndDelay() const { return cameraEndDelay_; }
+    /// The wait after a death in the tutorial, at whose end the run starts again.
+    const std::shared_ptr<LumoTween::Delay>& reloadDelay() const { return reloadDelay_; }
 
     void Created() override;
     void Started() override;
@@ -158,9 +181,12 @@ public:
 private:
     bool playerDead() const;
     void EnableCameraController();
+    void BindControllersToPlayer();
     void CallAfterRunEnd(Player* player);
 
     Ref<Player> player_;
+    /// The tutorial whose events this scene listens to.
+    Ref<Tutorial> listenedTutorial_;
     RunFigures figures_;
     bool died_ = false;
     bool running_ = false;

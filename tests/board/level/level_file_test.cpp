@@ -381,3 +381,58 @@ TEST(LevelFile, SavingWritesNameDotTxtAtomicallyAndStaysInItsFolder) {
 }
 
 }  // namespace
+
+TEST(LevelFile, AFirstVersionLevelKeepsItsSectionsForTheConverterAndDrawsOneAtRandom) {
+    Level old("old forest", 30, 2);
+    auto ambush = std::make_shared<BoardSection>("ambush", 2);
+    ambush->rarity = 0.5f;
+    ambush->difficulty = 3;
+    ambush->canShiftX = false;
+    ambush->Set({1, 1}, std::make_shared<EnemyCell>());
+    auto slope = std::make_shared<SlopeCell>();
+    slope->direction = SlopeCell::Direction::Forward;
+    ambush->Set({2, 0}, slope);
+    old.sections = {ambush, std::make_shared<BoardSection>("clearing", 4)};
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmoor-first-version";
+    std::filesystem::remove_all(folder);
+    old.Save(folder);
+    const std::filesystem::path file = folder / "old forest.txt";
+    auto read = Level::Load(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "old forest");
+    EXPECT_EQ(read->length, 30);
+    EXPECT_EQ(read->environmentType, 2);
+    ASSERT_TRUE(read->startSection);
+    EXPECT_EQ(read->startSection->size(), Index2(3, 4));
+    ASSERT_EQ(read->sections.size(), 2u);
+    const BoardSection& first = *read->sections[0];
+    EXPECT_EQ(first.name, "ambush");
+    EXPECT_EQ(first.rarity, 0.5f);
+    EXPECT_EQ(first.difficulty, 3);
+    EXPECT_FALSE(first.canShiftX);
+    const BoardSection::Grid& cells = first.GetCells();
+    ASSERT_EQ(cells.width, 3);
+    ASSERT_EQ(cells.length, 2);
+    ASSERT_TRUE(cells.cells[1 * 2 + 1]);
+    EXPECT_EQ(cells.cells[1 * 2 + 1]->className(), "EnemyCell");
+    auto* readSlope = dynamic_cast<SlopeCell*>(first(2, 0).get());
+    ASSERT_TRUE(readSlope);
+    EXPECT_EQ(readSlope->direction, SlopeCell::Direction::Forward);
+
+    // Each file opens only as its own version.
+    auto bytes = Files::ReadBytes(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_THROW(LevelV2::Load(*bytes), LevelFile::NotALevel);
+    EXPECT_THROW(Level::Load(LevelFile::Write(LevelV2("new", 10, 0))), LevelFile::NotALevel);
+    std::filesystem::remove_all(folder);
+
+    bool drew[2] = {false, false};
+    for (int i = 0; i < 200; ++i) {
+        auto drawn = read->RandomSection();
+        ASSERT_TRUE(drawn);
+        drew[drawn == read->sections[0] ? 0 : 1] = true;
+    }
+    EXPECT_TRUE(drew[0] && drew[1]) << "both sections are drawn";
+    EXPECT_FALSE(Level("empty", 1, 0).RandomSection());
+}

@@ -19,9 +19,13 @@ const std::filesystem::path kAssets = std::filesystem::path(QM_TEST_DATA) / ".."
 std::optional<std::string> ReadAsset(const std::string& path) {
     // The saver stands on a floor above this test's; its object stays, empty.
     if (path == "templates/app/singletons_save.yaml") return "name: save\n";
+    // So does the roster of heroes.
+    if (path == "templates/heroes/roster.yaml") return "name: characters\n";
     // The sound's objects need the audio assets; the music play script covers them.
     if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
-    // The localisation and the settings panel stand on floors above this test's too.
+    // So do the advert and purchase managers.
+    if (path == "templates/app/singletons_services.yaml") return "name: services\n";
+    // The localisation and the settings panel stand above it as well.
     if (path == "templates/app/singletons_localisation.yaml") return "name: localisation\n";
     if (path == "templates/settings/panel.yaml") return "name: settings panel\n";
     std::ifstream file(kAssets / path);

@@ -64,16 +64,16 @@ protected:
         EXPECT_NE(buff, nullptr) << name;
         return *buff;
     }
-    /// Every buff template; the hex only once the chicken's items, which it names, are there.
+    /// Every buff template but the hex: it names its look, a hero's view, which loads only in the game (the buff
+    /// play scripts show the hex).
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         const fs::path folder = fs::path(QM_SOURCE_ASSETS) / "templates/buffs";
-        const bool chicken = fs::exists(fs::path(QM_SOURCE_ASSETS) / "templates/items/chicken/weapon.yaml");
         for (const auto& file : fs::directory_iterator(folder)) {
             const std::string name = file.path().stem().string();
             if (name == "buff_entry" || name == "hex_view" || name == "shield_flash" || name == "poison_cloud")
                 continue;
-            if (name == "hex" && !chicken) continue;
+            if (name == "hex") continue;
             names.push_back(name);
         }
         return names;

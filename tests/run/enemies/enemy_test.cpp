@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/core/game_layers.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/render/sprite_renderer.h"
 
 #include "run/enemies/caster_enemy.h"
 #include "run/enemies/enemy.h"
@@ -12,6 +15,7 @@
 #include "run/enemies/thrower_enemy.h"
 #include "run/health/health_effector.h"
 #include "run/input_kit.h"
+#include "run/projectiles/projectile.h"
 
 namespace {
 
@@ -291,6 +295,51 @@ TEST_F(Throwers, TwoThrowersInAColumnNeverAimAtOneCell) {
     EXPECT_TRUE(ThrowerEnemy::thrownCells().empty()) << "a thrower gone frees every cell";
     player->onMoveEnd.Raise();
     EXPECT_EQ(near.attacks(), before + 1);
+}
+
+TEST_F(Throwers, AThrowIsAProjectileThatFliesItsOwnTimeAndHitsOnlyInTheAimedCell) {
+    Layers::Define(9, "target projectile");
+    auto rock = GameObject::CreateDetached("rock");
+    rock->AddComponent<SphereCollider>();
+    Projectile& template_ = rock->AddComponent<Projectile>();
+    template_.duration = 0.8f;
+    world.AddRoot(std::move(rock), world.templates());
+    auto marker = GameObject::CreateDetached("marker");
+    marker->AddComponent<SpriteRenderer>();
+    GameObject& markerTemplate = *marker;
+    world.AddRoot(std::move(marker), world.templates());
+
+    ThrowerEnemy& thrower = Thrower({0, 10}, 4);
+    thrower.projectilePrefab = &template_;
+    thrower.targetIndicatorPrefab = &markerTemplate;
+    thrower.indicatorFrom = {1, 0, 0, 0};
+    thrower.indicatorTo = {1, 0, 0, 1};
+    Frame();
+    Hop({-1, 7}, {1, 1});  // aims at (0, 8)
+
+    Projectile* thrown = nullptr;
+    SpriteRenderer* indicator = nullptr;
+    world.ForEachComponent([&](Component& c) {
+        if (c.gameObject().isTemplate()) return;
+        if (auto* p = dynamic_cast<Projectile*>(&c)) thrown = p;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(&c)) indicator = s;
+    });
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_NE(indicator, nullptr);
+    Ref<Projectile> ref(thrown);
+    const Vec3 cell = board->GetCellPosition({0, 8}, false);
+    EXPECT_TRUE(thrown->fired());
+    EXPECT_EQ(thrown->source(), &thrower.gameObject());
+    EXPECT_NEAR(glm::length(thrown->destination() - cell), 0, 1e-4f) << "fired at the cell's centre";
+
+    clock.Step(0.4f);
+    Frame();
+    EXPECT_EQ(thrown->gameObject().layer(), Layers::TARGET_PROJECTILE()) << "on its way it hurts nothing";
+    clock.Step(0.4f);
+    EXPECT_NEAR(indicator->color.a, 1, 1e-4f) << "the marker fills over the throw's own flight time";
+    Frame();
+    EXPECT_FALSE(ref) << "it goes when it lands";
+    Layers::Reset();
 }
 
 }  // namespace

@@ -148,6 +148,42 @@ TEST_F(Controllers, EveryKeyIsHandedOverInTheNextFrameAtEveryFrameRate) {
     }
 }
 
+/// Counts the physics steps, to tell the frames that run none.
+struct StepCounter : Component {
+    static void Describe(Type<StepCounter>& type) { type.Base<Component>(); }
+    int steps = 0;
+    void PhysicsStep() override { ++steps; }
+};
+
+// Above 120 frames a second some frames run no physics step; a key in such a frame still replaces the one of the
+// frame before, as the last request before a step wins.
+TEST_F(Controllers, ALeftThenARightKeyBeforeOneStepGiveOnlyTheRightHopAtHighFrameRates) {
+    Make<PlayerControllerKeys>();
+    StepCounter& counter = GameObject::Create("steps").AddComponent<StepCounter>();
+    for (float fps : {144.0f, 200.0f}) {
+        int pairs = 0;
+        for (int i = 0; i < 60; ++i) {
+            for (int k = 0; k <= i % 7; ++k) Frame(1 / fps);
+            target->moves.clear();
+            Press(Key::F);
+            Frame(1 / fps);
+            const int before = counter.steps;
+            Press(Key::J);
+            Frame(1 / fps);
+            const bool oneStep = counter.steps == before;
+            Frame(1 / fps);
+            Frame(1 / fps);
+            if (!oneStep) {
+                EXPECT_EQ(target->moves, (std::vector<Index2>{kLeft, kRight})) << fps << " fps: a step between";
+                continue;
+            }
+            ++pairs;
+            EXPECT_EQ(target->moves, std::vector<Index2>{kRight}) << fps << " fps, pair " << i;
+        }
+        EXPECT_GT(pairs, 0) << fps << " fps: some pairs fall within one step";
+    }
+}
+
 TEST_F(Controllers, ASlotThatCoolsDownIsAskedAboutButNotUsed) {
     auto& tap = Make<PlayerControllerTap>();
     weaponSlot->SetTime(1);

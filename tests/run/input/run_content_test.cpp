@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/sound/sound_effect_player.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
@@ -20,6 +21,7 @@
 #include "run/input/player_controller_tap.h"
 #include "run/input/tutorial.h"
 #include "run/input_kit.h"
+#include "screens/localisation/localizers.h"
 
 namespace {
 
@@ -28,15 +30,22 @@ protected:
     RunContent() {
         TypeOf<Animator>();
         TypeOf<SphereCollider>();
+        // The tutorial's GO! and its sounds.
+        TypeOf<TextLocalizer>();
+        TypeOf<SoundEffectPlayer>();
         Interface::Install();
         AnimationSystem::Install(world);
         Run::DescribeTypes();
         Content::SetReader(Content::FolderReader(QM_SOURCE_ASSETS));
         // The run interface's pictures are drawn apart; the names are agreed, so any other name is a fault.
         Codec<std::shared_ptr<UiSprite>>::SetLoader([](std::string_view name) -> std::shared_ptr<UiSprite> {
-            static const std::set<std::string, std::less<>> agreed{
-                "sprites/run/tutorial_hand", "sprites/run/tutorial_arrow_left", "sprites/run/tutorial_arrow_right",
-                "sprites/run/keycap"};
+            static const std::set<std::string, std::less<>> agreed{"sprites/run/tutorial_hand",
+                                                                   "sprites/run/tutorial_arrow_left",
+                                                                   "sprites/run/tutorial_arrow_right",
+                                                                   "sprites/run/keycap",
+                                                                   "sprites/ui/rounded",
+                                                                   "sprites/ui/circle",
+                                                                   "sprites/ui/shuriken"};
             if (!agreed.contains(name)) return nullptr;
             auto sprite = std::make_shared<UiSprite>();
             sprite->name = std::string(name);
@@ -88,7 +97,7 @@ TEST_F(RunContent, TheTutorialOverlayRunsItsScriptToTheEnd) {
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(tutorial.animator->currentStateName(), "backflip");
     EXPECT_TRUE(tutorial.CanUseItem(*weapon));
-    for (int i = 0; i < 120; ++i) Frame();
+    for (int i = 0; i < 150; ++i) Frame();
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(keys.controllable(), player);
     EXPECT_EQ(GameObject::Find("tutorial"), nullptr) << "the overlay removes itself";

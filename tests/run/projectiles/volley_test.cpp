@@ -8,6 +8,11 @@
 #include "board/game_board.h"
 #include "board/level/board_section_v2.h"
 #include "board/level/level_v2.h"
+#include "effects/shaker.h"
+#include "foundation/sound/sound_effects.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_test_util.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/scene.h"
 #include "run/health/health_effector.h"
 #include "run/items/homing_missiles_item.h"
@@ -135,6 +140,102 @@ TEST_F(Missiles, AMissileSpeedsUpToItsCapAndFliesOnPastWhatIsNotItsTarget) {
     world.Frame(0.01f);
     EXPECT_FALSE(ref);
     EXPECT_NE(destroyed, nullptr);
+}
+
+TEST_F(Missiles, AMissileJigglesHarderAsItNearsItsTargetAndItsSmokeTurnsWithIt) {
+    GameObject& target = GameObject::Create("target");
+    std::vector<HomingProjectile*> missiles;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& object = GameObject::Create("missile");
+        object.SetActive(false);
+        HomingProjectile& missile = object.AddComponent<HomingProjectile>();
+        missile.shaker = &GameObject::Create("wobble", &object.transform()).AddComponent<Shaker>();
+        missile.trail = &GameObject::Create("smoke", &object.transform()).AddComponent<ParticleSystem>();
+        missile.shakeByDistanceCurve = Curve::Linear(0, 0, 1, 1);
+        missile.startSpeed = missile.maxSpeed = 0;  // it stays where it is
+        missile.target = &target;
+        object.SetActive(true);
+        missiles.push_back(&missile);
+    }
+    EXPECT_NE(missiles[0]->shaker->perlinOffset, missiles[1]->shaker->perlinOffset) << "each to its own beat";
+    for (HomingProjectile* missile : missiles) EXPECT_LE(std::abs(missile->shaker->perlinOffset), 1000);
+
+    HomingProjectile& missile = *missiles[0];
+    missile.transform().SetEulerAngles(Vec3(0, 90, 0));
+    struct Case {
+        float distance;
+        float shake;
+    } cases[] = {{20, 0}, {10, 0}, {7.5f, 0.25f}, {2, 0.8f}, {0.5f, 0.95f}};
+    for (const Case& c : cases) {
+        target.transform().SetPosition(Vec3(0, 0, c.distance));
+        world.Frame(1 / 60.0f);
+        EXPECT_NEAR(missile.shaker->randomMotion, c.shake, 1e-4f) << c.distance << " units from the target";
+    }
+    const MainModule& smoke = missile.trail->main;
+    EXPECT_TRUE(smoke.startRotation3D);
+    EXPECT_NEAR(glm::length(smoke.startRotationXYZ - missile.transform().eulerAngles() * 0.017453292f), 0, 1e-4f)
+        << "the smoke is born turned as the missile is";
+}
+
+TEST_F(Missiles, OnCompleteEndsAMissileOnceAndAnIdleOneShakesAsAtTheStart) {
+    HomingProjectile& missile = MakeMissile();
+    Ref<HomingProjectile> ref(missile);
+    int ended = 0;
+    missile.onDestroy.Add(nullptr, std::function<void(HomingProjectile*)>([&](HomingProjectile*) { ++ended; }));
+    missile.OnComplete();
+    missile.OnComplete();
+    EXPECT_TRUE(missile.complete);
+    world.Frame(0.01f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ended, 1);
+
+    auto made = GameObject::CreateDetached("missile");
+    HomingProjectile& prefab = made->AddComponent<HomingProjectile>();
+    Shaker& wobble = GameObject::Create("wobble", &made->transform()).AddComponent<Shaker>();
+    wobble.randomMotion = 0.9f;
+    prefab.shaker = &wobble;
+    prefab.shakeByDistanceCurve = Curve::Linear(0, 0.2f, 1, 1);
+    world.AddRoot(std::move(made), world.templates());
+    HomingMissilesItem& launcher = GameObject::Create("launcher").AddComponent<HomingMissilesItem>();
+    launcher.prefab = &prefab;
+    launcher.ticks = 1;
+    launcher.autoTick = false;
+    launcher.Use(player);
+    ASSERT_EQ(launcher.missiles.size(), 1u);
+    HomingProjectile& idle = *launcher.missiles[0];
+    EXPECT_FALSE(idle.enabled()) << "no target: it hovers";
+    ASSERT_NE(idle.shaker.get(), nullptr);
+    EXPECT_NE(idle.shaker.get(), &wobble) << "its own shaker, not the template's";
+    EXPECT_FLOAT_EQ(idle.shaker->randomMotion, 0.2f) << "the shake of a missile far from any target";
+}
+
+TEST_F(Missiles, AMissileThatEndsSoundsItsHitWhenItHasOne) {
+    audio_test::FreshEngine();
+    auto made = GameObject::CreateDetached("source");
+    AudioSource& source = made->AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    world.AddRoot(std::move(made), world.templates());
+    GameObject& library = GameObject::Create("sounds");
+    library.SetActive(false);
+    AudioSourcePool& pool = GameObject::Create("pool", &library.transform()).AddComponent<AudioSourcePool>();
+    pool.prefabs.emplace_back(&source);
+    pool.preCache = 2;
+    SoundEffects& sounds = library.AddComponent<SoundEffects>();
+    sounds.audioSourcePool = &pool;
+    SoundEffects::SoundEffect boom;
+    boom.name = "boom";
+    boom.clips = {audio_test::Sine(220, 0.5)};
+    sounds.sounds.push_back(boom);
+    library.SetActive(true);
+
+    for (const char* sound : {"boom", ""}) {
+        MakeMissile();
+        effector->soundEffect = sound;
+        effector->gameObject().GetComponent<HomingProjectile>()->ReleaseAndDestroy();
+        EXPECT_EQ(sounds.playing(), *sound ? 1 : 0) << "sound \"" << sound << "\"";
+        clock.Step(1);
+        world.Frame(0.01f);
+    }
 }
 
 TEST_F(Missiles, ALauncherKeepsAtMostItsCapAliveAndWaitsForThemOnceItsTicksAreSpent) {

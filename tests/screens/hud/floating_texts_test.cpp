@@ -96,6 +96,13 @@ TEST_F(FloatingWorld, EachCollectionRaisesItsAmountSizedAndColouredByKind) {
          1.4f,
          {0, 1, 0, 1},
          at + Vec3(0, 2, 0)},
+        // Critical gold takes the critical colour and size, still on top of the full size.
+        {"critical gold",
+         [&](Player& p) { p.onCollectCurrecy.Raise(9, at, true); },
+         "9",
+         2.8f,
+         {1, 0, 0, 1},
+         at + Vec3(0, 2, 0)},
         {"keys", [&](Player& p) { p.onCollectKey.Raise(2, at); }, "2", 1.4f, {0, 1, 0, 1}, at + Vec3(0, 2, 0)},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "foundation/sound/audio_player.h"
 #include "foundation/sound/simple_music_stepper.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
@@ -28,16 +29,19 @@
 #include "run/camera/main_scene_camera.h"
 #include "run/health/has_health.h"
 #include "run/hud/lifebar.h"
+#include "run/input/player_controller_keys.h"
+#include "run/input/tutorial.h"
 #include "screens/widgets/progress_bar.h"
 
 namespace {
 
 /// A run scene of the least that a run needs: the board and its generator over four levels of ten rows, a music of
 /// three layers, the camera rig's follow, the life bar, the death screen, and a hero template that stands in for the
-/// roster's. The save owns the Ninja.
+/// roster's, a key controller and the tutorial's overlay. The save owns the Ninja and, unless a fixture says
+/// otherwise, has done the tutorial.
 class RunScene : public ::testing::Test {
 protected:
-    RunScene() {
+    explicit RunScene(bool completedTutorial = true) {
         TypeOf<MainScene>();
         TypeOf<Player>();
         TypeOf<HasHealth>();
@@ -54,6 +58,9 @@ protected:
         TypeOf<AudioSource>();
         TypeOf<MainSceneCamera>();
         TypeOf<Animation>();
+        TypeOf<Animator>();
+        TypeOf<PlayerControllerKeys>();
+        TypeOf<Tutorial>();
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
         docs["templates/hero.yaml"] =
             "tag: Player\ncomponents: {HasHealth: {maxHealth: 1}, Player: {characterName: Ninja}}\n";
@@ -72,7 +79,26 @@ objects:
     components:
       FollowMulti: {}
       MainSceneCamera: {}
-      Animation: {clips: [{name: camera_start, length: 0.2}], playAutomatically: false}
+      Animation:
+        clips: [{name: camera_start, length: 0.2}, {name: camera_start_tutorial, length: 0.3},
+                {name: camera_tutorial_end, length: 0.2}]
+        playAutomatically: false
+  keys: {components: {PlayerControllerKeys: {}}}
+  # The overlay: each step's state follows the step at once.
+  tutorial:
+    active: false
+    components:
+      Tutorial: {animator: /tutorial}
+      Animator:
+        controller:
+          defaultState: wait
+          parameters: [{name: step, type: int}]
+          states: [{name: wait}, {name: hop_right}, {name: hop_left}, {name: hop_right 2}, {name: backflip}]
+          transitions:
+            - {to: hop_right, conditions: [{parameter: step, mode: equals, value: 1}]}
+            - {to: hop_left, conditions: [{parameter: step, mode: equals, value: 2}]}
+            - {to: hop_right 2, conditions: [{parameter: step, mode: equals, value: 3}]}
+            - {to: backflip, conditions: [{parameter: step, mode: equals, value: 4}]}
   lifebar: {components: {ProgressBar: {startProgress: 1}, Lifebar: {progressBar: /lifebar}}}
   death:
     active: false
@@ -91,13 +117,18 @@ objects:
         deathUiDelay: 1
         deathScreen: /death
         deathScoreText: /death/score
+        playerControllers: [/keys]
+        tutorial: /tutorial
 )";
         Content::SetReader([this](const std::string& path) -> std::optional<std::string> {
             if (auto it = docs.find(path); it != docs.end()) return it->second;
             return std::nullopt;
         });
         Content::Install(world);
-        // The built-in levels: four of ten rows.
+        // The built-in levels: four of ten rows, and the tutorial's, whose start is a row longer than theirs.
+        LevelV2 first(LevelV2::TUTORIAL_LEVEL_NAME, 10, 0);
+        first.startSection = std::make_shared<BoardSectionV2>("start", 5);
+        first.Save(folder.path / "levels");
         for (const char* name : {"a", "b", "c", "d"}) {
             LevelV2 level(name, 10, 0);
             level.startSection = std::make_shared<BoardSectionV2>("start", 4);
@@ -110,7 +141,9 @@ objects:
         Preferences::SetInt("music", 0);  // the layers are watched, not heard
         Storage::DropInstance();
         save().AddCharacter(Character::Ninja);
-        BaseScene::SetCurrentScene(BaseScene::Scene::Main);  // so that the run is a retry
+        save().completedTutorial = completedTutorial;
+        BaseScene::SetCurrentScene(BaseScene::Scene::Main);          // so that the run is a retry
+        world.SetBuildList({"splash", "character select", "main"});  // so that a reload finds the run
         world.LoadScene("main");
         world.Frame(0.02f);  // loads the scene at its end
         world.Frame(0.02f);  // starts it
@@ -244,6 +277,73 @@ TEST_F(RunScene, TheDepthSetsTheBarsDifficultyReleasesMusicLayersAndCountsLevels
     for (int level : {1, 2, 3}) EXPECT_EQ(save().GetLevelReachedCount(level), 1) << "level " << level;
     EXPECT_EQ(save().GetLevelReachedCount(4), 0);
     EXPECT_EQ(music->GetAudioPlayer(0).loopCount, -1) << "the music keeps looping the layer it reached";
+}
+
+TEST_F(RunScene, AFinishedTutorialGivesTheControlsToTheHeroAtOnce) {
+    auto* keys = dynamic_cast<PlayerControllerKeys*>(scene->playerControllers.at(0).get());
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->controllable(), scene->player());
+    EXPECT_FALSE(scene->tutorial->gameObject().activeSelf());
+    auto* board = World::Current().FindWithTag("board")->GetComponent<GameBoardInfinite>();
+    EXPECT_NE(board->GetLevelAtRow(0)->name, LevelV2::TUTORIAL_LEVEL_NAME);
+}
+
+/// The first run: the save has not done the tutorial, and the run comes from character select.
+class FirstRun : public RunScene {
+protected:
+    FirstRun() : RunScene(false) {
+        keys = dynamic_cast<PlayerControllerKeys*>(scene->playerControllers.at(0).get());
+        tutorial = scene->tutorial.get();
+    }
+    PlayerControllerKeys* keys = nullptr;
+    Tutorial* tutorial = nullptr;
+};
+
+TEST_F(FirstRun, TheTutorialTakesTheControlsAfterItsCameraClipAndItsEndBooksIt) {
+    auto* board = World::Current().FindWithTag("board")->GetComponent<GameBoardInfinite>();
+    EXPECT_EQ(board->GetLevelAtRow(0)->name, LevelV2::TUTORIAL_LEVEL_NAME) << "the tutorial's board comes first";
+    EXPECT_EQ(keys->controllable(), nullptr) << "no control during the camera clip";
+    EXPECT_FALSE(tutorial->gameObject().activeSelf());
+    Run(0.34f);
+    EXPECT_TRUE(tutorial->gameObject().activeSelf());
+    EXPECT_EQ(tutorial->step, 1);
+    EXPECT_EQ(keys->controllable(), tutorial);
+    EXPECT_FALSE(scene->cameraController->enabled()) << "the camera keeps its tutorial pose";
+
+    tutorial->Complete();
+    EXPECT_TRUE(save().completedTutorial);
+    EXPECT_EQ(keys->controllable(), scene->player());
+    EXPECT_FALSE(scene->cameraController->enabled()) << "until the end clip has played";
+    Run(0.24f);
+    EXPECT_TRUE(scene->cameraController->enabled());
+
+    // The run after the tutorial is booked like any other.
+    scene->player()->points = 12;
+    scene->OnPlayerKilled(nullptr);
+    EXPECT_EQ(save().deathCount(), 1);
+    EXPECT_TRUE(save().hasSignificantChanges());
+}
+
+TEST_F(FirstRun, ADeathInTheTutorialBooksNothingAndStartsTheRunAgainWithIt) {
+    Run(0.34f);
+    Player* hero = scene->player();
+    hero->onMoveStart.Raise(Index2{1, 1});
+    hero->points = 40;
+    save().OnPersist();
+    hero->GetComponent<HasHealth>()->Kill(nullptr, false);
+    EXPECT_FALSE(scene->running());
+    EXPECT_EQ(save().deathCount(), 0);
+    EXPECT_FALSE(save().HasHighScores());
+    EXPECT_FALSE(save().hasSignificantChanges());
+    Run(0.5f);
+    EXPECT_EQ(World::Current().FindWithTag("scene controller")->GetComponent<MainScene>(), scene)
+        << "the reload waits for the delay";
+    Run(0.6f);
+    MainScene* again = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, scene) << "the run has started again";
+    EXPECT_FALSE(again->deathScreen->activeSelf());
+    EXPECT_FALSE(save().completedTutorial);
 }
 
 TEST(RunBooking, KillerNamesAndBoostExperience) {

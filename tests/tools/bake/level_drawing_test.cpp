@@ -121,7 +121,12 @@ TEST(LevelDrawing, TheForestDrawingBakesIntoALevelTheGameReads) {
     EXPECT_EQ(level->name, "01_forest");
     EXPECT_EQ(level->length, 90);
     EXPECT_EQ(level->environmentType, 0);
-    EXPECT_EQ(level->startSection->size(), Index2(3, 4));
+    ASSERT_EQ(level->startSection->size(), Index2(3, 6));
+    for (int x = 0; x < 3; ++x) {
+        const auto& gate = (*level->startSection)(x, 4);
+        ASSERT_TRUE(gate) << "the gate closes the board four rows in, column " << x;
+        EXPECT_EQ(gate->type, Cell::Type::EmptyTarget);
+    }
     EXPECT_GE(level->sections.size(), 13u) << "a chest section and at least twelve others";
     int chestSections = 0;
     for (const auto& section : level->sections) {

@@ -46,7 +46,7 @@ void CollectorWeapons::Destroyed() {
 }
 
 void GhostAmulet::Describe(Type<GhostAmulet>& type) {
-    type.Base<Buff>().Field("lvl2", &GhostAmulet::lvl2_).Property("isLvl2", &GhostAmulet::isLvl2);
+    type.Base<Buff>().Field("lvl2", &GhostAmulet::lvl2).Property("isLvl2", &GhostAmulet::isLvl2);
 }
 
 void SpecialCostBuff::Describe(Type<SpecialCostBuff>& type) {

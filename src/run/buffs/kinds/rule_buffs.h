@@ -36,10 +36,8 @@ public:
     static void Describe(Type<GhostAmulet>& type);
 
     /// A chaser trap fires a friendly ghost instead of keeping its ghost down.
-    bool isLvl2() const { return lvl2_; }
-
-private:
-    bool lvl2_ = false;
+    bool lvl2 = false;
+    bool isLvl2() const { return lvl2; }
 };
 
 class SpecialCostBuff : public Buff {

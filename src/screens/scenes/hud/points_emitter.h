@@ -20,8 +20,8 @@ public:
     Color colorCrit{1, 0, 0, 1};
     float minScale = 1;
     float maxScale = 1.4f;
-    /// Scale factor of a critical number.
-    float critScale = 1.5f;
+    /// Scale factor of a critical number: a scene value, none (0) until the scene sets it.
+    float critScale = 0;
     /// Where live numbers are placed.
     Ref<GameObject> pointsCanvas;
 

@@ -1,0 +1,30 @@
+#include "app/service_hooks.h"
+
+#include "platform/scene/content.h"
+#include "platform/scene/game_object.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
+#include "screens/localisation/i18n.h"
+#include "services/service_overlay.h"
+#include "services/store/iap_manager.h"
+
+void ServiceHooks::Install() {
+    ServiceCards::showError = [](const std::string& key) {
+        if (NotificationPanel* panel = NotificationPanel::instance()) panel->ShowError(key);
+    };
+    ServiceCards::showMessage = [](const std::string& key, const std::string& parameter) {
+        NotificationPanel* panel = NotificationPanel::instance();
+        const GameObject* original = panel ? panel->defaultNotification.get() : nullptr;
+        if (!original) return;
+        Notification* card = Content::Instantiate(*original).GetComponent<Notification>();
+        if (!card) return;
+        card->textKey = key;
+        card->textParams = TextParams{TextParam(parameter)};
+        card->UpdateText();
+        panel->AddNotification(card);
+    };
+    IAPManager::startShowingChests = [](bool vornFirst, std::function<void()> onComplete, bool autoSpin) {
+        if (NotificationPanel::startShowingChests)
+            NotificationPanel::startShowingChests(vornFirst, std::move(onComplete), autoSpin);
+    };
+}

@@ -1,0 +1,79 @@
+// The photo stage drawn offscreen: one turn's frames at the texture's size with the model back where it began, only
+// the portrait layer in the picture, nothing for no frames, and a PNG snapshot.
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/layers.h"
+#include "platform/render/render_fixture.h"
+#include "platform/render/render_texture.h"
+#include "progression/characters/character_prefabs.h"
+#include "services/share/portrait_renderer.h"
+
+namespace {
+
+class PortraitStage : public RenderFixture {
+protected:
+    PortraitStage() {
+        Layers::Define(13, "portrait");
+        // The roster's one character: a red box, kept asleep as its template.
+        GameObject& model = Box({0, 0, 0}, {1, 2, 1}, {1, 0, 0, 1}, "red hero");
+        model.SetActive(false);
+        GameObject& roster = GameObject::Create("roster");
+        roster.SetActive(false);
+        roster.AddComponent<CharacterPrefabs>().characters_ = {{Ref<GameObject>(&model), 0}};
+        roster.SetActive(true);
+        // Beside the stage, on the default layer, a green box that the stage's camera must not draw.
+        Box({0, 0, -1.5f}, {3, 3, 0.2f}, {0, 1, 0, 1}, "lawn");
+        Sun({50, 30, 0}, LightShadows::None);
+        GameObject& holder = GameObject::Create("stage");
+        holder.SetActive(false);
+        stage = &holder.AddComponent<PortraitRenderer>();
+        GameObject& turntable = GameObject::Create("holder", &holder.transform());
+        GameObject& eye = GameObject::Create("camera", &holder.transform());
+        eye.transform().SetPosition({0, 0, 6});
+        eye.transform().SetEulerAngles({0, 180, 0});
+        camera = &eye.AddComponent<Camera>();
+        camera->clearFlags = CameraClear::Color;
+        camera->backgroundColor = {0, 0, 1, 1};
+        stage->playerHolder = &turntable;
+        stage->cam = camera;
+        stage->textureSize = {64, 64};
+        holder.SetActive(true);
+        stage->SetCharacter(Character::Ninja, nullptr);
+        world.Frame(1 / 60.0f);
+    }
+
+    PortraitRenderer* stage = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(PortraitStage, OneTurnGivesItsFramesWithOnlyTheModelDrawn) {
+    ASSERT_NE(stage->player(), nullptr);
+    EXPECT_EQ(stage->player()->layer(), 13);
+    EXPECT_TRUE(stage->GetGifFrames(0).empty());
+    EXPECT_TRUE(camera->enabled());
+    const std::vector<GifFrame> frames = stage->GetGifFrames(4);
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(camera->enabled());
+    for (const GifFrame& frame : frames) {
+        ASSERT_EQ(frame.width, 64);
+        ASSERT_EQ(frame.pixels.size(), 64u * 64u);
+        const Color32 middle = frame.pixels[32 * 64 + 32], corner = frame.pixels[2 * 64 + 2];
+        EXPECT_GT(middle.r, 60);             // the red model, in the shade of its back light
+        EXPECT_GT(middle.r, middle.g + 40);  // not the lawn behind it
+        EXPECT_GT(middle.r, middle.b + 40);
+        EXPECT_GT(corner.b, 200);  // the clear background
+        EXPECT_LT(corner.g, 60);
+    }
+    // The last frame has turned it once round: back where it began.
+    const Vec3 turned = stage->player()->transform().localEulerAngles();
+    EXPECT_NEAR(std::fmod(turned.y + 360.0f, 360.0f) < 180 ? std::fmod(turned.y + 360.0f, 360.0f)
+                                                           : 360 - std::fmod(turned.y + 360.0f, 360.0f),
+                0, 0.1);
+    const std::vector<std::uint8_t> png = stage->GetPortraitImage();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    EXPECT_EQ(png[2], 'N');
+}
+
+}  // namespace
