@@ -40,6 +40,8 @@
 #include "screens/localisation/describe_types.h"
 #include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
+#include "screens/settings/describe_types.h"
+#include "screens/splash/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
@@ -115,6 +117,8 @@ void DescribeTypes() {
     Cards::DescribeTypes();
     Results::DescribeTypes();
     Scenes::DescribeTypes();
+    SettingsMenu::DescribeTypes();
+    Splash::DescribeTypes();
     ProgressionHooks::Install();
     ServiceHooks::Install();
 }
