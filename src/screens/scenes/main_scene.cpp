@@ -48,6 +48,7 @@
 #include "screens/cards/notification_panel.h"
 #include "screens/results/boost_panel_simple.h"
 #include "screens/results/high_score_breakdown.h"
+#include "screens/settings/settings_panel.h"
 #include "services/analytics/analytics.h"
 
 namespace {
@@ -113,6 +114,7 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Action("LoadCharacterSelect", &MainScene::LoadCharacterSelect)
         .Action("LoadShopScene", &MainScene::LoadShopScene)
         .Action("SkipScoreAnimations", &MainScene::SkipScoreAnimations)
+        .Action("ShowLeaderboards", &MainScene::ShowLeaderboards)
         .Action("ShowScore", &MainScene::ShowScore)
         .Action("StartMusic", &MainScene::StartMusic)
         .Action("StartTutorial", &MainScene::StartTutorial)
@@ -149,8 +151,8 @@ void MainScene::Created() {
         if (GameBoardView* view = gameBoardView.get(); view && !view->environments.empty())
             air->ChangeEnvironment(view->environments.front());
     // The developer panel follows the settings panel's developer mode.
-    // That panel reports its changes here; until it is in the game the mode is off.
-    OnDevModeSet(false);
+    OnDevModeSet(SettingsPanel::isDevMode());
+    SettingsPanel::onDevModeSet.Add(this, &MainScene::OnDevModeSet);
 }
 
 void MainScene::OnDevModeSet(bool devMode) {
@@ -175,7 +177,9 @@ void MainScene::SetPlayer(Player* player) {
     player->levelGenerator = levelGenerator;
     // The tutorial's own start comes first until the tutorial is done.
     // Editor sections come with the settings panel's choice of folder; until then the built-in levels only.
-    if (levelGenerator) levelGenerator->Initialize(player, !save.completedTutorial, "");
+    if (levelGenerator)
+        levelGenerator->Initialize(player, !save.completedTutorial,
+                                   SettingsPanel::GetUseEditorSections() ? SettingsPanel::GetEditorSectionsPath() : "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
     // The hero wears the skin chosen in character select.
     playerView = player->gameObject().GetComponentInChildren<PlayerView>(true);
@@ -317,8 +321,7 @@ void MainScene::OnFirstRunTutorialComplete() {
 void MainScene::OnTutorialEndCameraComplete() { EnableCameraController(); }
 
 void MainScene::StartMusic() {
-    // Music is on unless the player turned it off in the settings ("music" stored as 0).
-    if (SimpleMusicStepper* music = music_.get(); music && Preferences::GetInt("music", 1) == 1) music->Play();
+    if (SimpleMusicStepper* music = music_.get(); music && SettingsPanel::GetMusicEnabled()) music->Play();
 }
 
 void MainScene::OnPlayerFirstMove(Index2) {
@@ -504,6 +507,11 @@ void MainScene::Destroyed() {
         guide->onHopsComplete.Remove(this, &MainScene::OnTutorialHopsComplete);
         guide->onComplete.Remove(this, &MainScene::OnFirstRunTutorialComplete);
     }
+    SettingsPanel::onDevModeSet.Remove(this, &MainScene::OnDevModeSet);
     CallAfterRunEnd(p);
     if (cameraEndDelay_) cameraEndDelay_->Stop(false);
+}
+
+void MainScene::ShowLeaderboards() {
+    if (SettingsPanel* panel = SettingsPanel::instance()) panel->ShowLeaderboards();
 }

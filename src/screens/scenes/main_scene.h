@@ -115,7 +115,7 @@ public:
     Ref<PlayerView> playerView;
     /// Wires a player to the run; the scene's creation step calls it with the spawned character.
     void SetPlayer(Player* player);
-    bool running() const { return running_; }
+    bool running() const override { return running_; }
     void SetRunning(bool running) { running_ = running; }
     /// Scaled seconds from the first hop to the death.
     float runTime = 0;
@@ -131,6 +131,8 @@ public:
     void LoadShopScene();
     /// One tap skips the wait after death.
     void SkipScoreAnimations();
+    /// The games service's leaderboards, through the settings panel.
+    void ShowLeaderboards();
     void ShowScore();
     void StartMusic();
     /// Hands the controllers to the tutorial and listens to its two events.

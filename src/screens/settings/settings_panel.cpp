@@ -35,7 +35,6 @@
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
 #include "screens/localisation/localization_csv_parser.h"
-#include "screens/scenes/main_scene.h"
 #include "screens/widgets/link.h"
 #include "services/os_notification_manager.h"
 
@@ -227,7 +226,7 @@ void SettingsPanel::TogglePanel(bool on) {
 void SettingsPanel::OnAppFocusChange(bool focused) {
     if (focused) return;
     GameObject* controller = World::Current().FindWithTag("scene controller");
-    const MainScene* run = controller ? controller->GetComponent<MainScene>() : nullptr;
+    const BaseScene* run = controller ? controller->GetComponent<BaseScene>() : nullptr;
     if (run && run->running()) SetOpen(true);
 }
 
