@@ -37,6 +37,7 @@
 #include "progression/describe_types.h"
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
+#include "screens/chests/describe_types.h"
 #include "screens/localisation/describe_types.h"
 #include "screens/scenes/describe_types.h"
 #include "screens/widgets/describe_types.h"
@@ -112,6 +113,7 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    Chests::DescribeTypes();
     Scenes::DescribeTypes();
     ProgressionHooks::Install();
     ServiceHooks::Install();
