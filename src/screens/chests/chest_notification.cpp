@@ -22,6 +22,11 @@
 #include "progression/save/storage.h"
 #include "screens/chests/chest_reward.h"
 
+namespace {
+/// How far left of its place, towards the chest, a new prize appears.
+constexpr float kSlideIn = 30;
+}  // namespace
+
 void ChestNotification::Describe(Type<ChestNotification>& type) {
     type.Base<Notification>()
         .Field("goldRatio", &ChestNotification::goldRatio)
@@ -202,6 +207,8 @@ void ChestNotification::OnSpinStart() {
         if (RectTransform* previous = previousHolder.get()) {
             XTransform::DestroyAllChildren(previous->transform());
             current->transform().SetParent(&previous->transform(), false);
+            // Too small to read there: the trail shows only the picture.
+            if (Text* label = current->text.get()) label->gameObject().SetActive(false);
             current->transform().SetLocalPosition(Vec3(0));
             current->transform().SetLocalScale(Vec3(1));
         } else {
@@ -212,8 +219,8 @@ void ChestNotification::OnSpinStart() {
     highlightTo_ = definition->tierColor();
     highlightClock_ = 0;
     made.transform().SetParent(&holder->transform(), false);
-    made.transform().SetLocalPosition(Vec3(0));
-    // Each prize pops in a little larger and settles.
+    // Each prize comes out of the chest on the left, a little larger, and settles in the window.
+    made.transform().SetLocalPosition(Vec3(-kSlideIn, 0, 0));
     made.transform().SetLocalScale(Vec3(1.25f));
     made.SetActive(true);
     card->Initialize(Storage::instance().save());
@@ -268,8 +275,10 @@ void ChestNotification::OnChestOpen() {
         }
         ShowCount(*label, left);
     }
-    Log::Info(fmt::format("[ChestNotification] chest opened: {} chest, {} prize",
-                          type == ChestType::Vorn ? "Vorn" : "Brown", prize ? ChestReward::TierName(tier) : "no"));
+    const char* kinds[] = {"gold", "skin", "boost"};
+    Log::Info(fmt::format("[ChestNotification] chest opened: {} chest, {} {} prize",
+                          type == ChestType::Vorn ? "Vorn" : "Brown", prize ? ChestReward::TierName(tier) : "no",
+                          prize && prize->data ? kinds[static_cast<int>(prize->data->kind())] : "no"));
 }
 
 void ChestNotification::ShowButtons(bool opened) {
@@ -289,8 +298,10 @@ void ChestNotification::Frame() {
             if (UiImage* glow = image.get()) glow->color = Color{colour.r, colour.g, colour.b, glow->color.a};
     }
     if (ChestRewardCard* current = currentReward()) {
-        Vec3 scale = current->transform().localScale();
-        if (scale.x > 1) current->transform().SetLocalScale(Vec3(std::max(1.0f, scale.x - dt * 2.5f)));
+        Transform& at = current->transform();
+        const float settle = std::max(0.0f, 1 - dt * 16);
+        if (at.localScale().x > 1) at.SetLocalScale(Vec3(1 + (at.localScale().x - 1) * settle));
+        if (at.localPosition().x < 0) at.SetLocalPosition(Vec3(at.localPosition().x * settle, 0, 0));
     }
     switch (phase) {
         case Phase::Waiting:
