@@ -15,9 +15,12 @@
 #include "screens/cards/notification_panel.h"
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
+#include "screens/chests/unlock_chest_notification.h"
+#include "services/store/iap_manager.h"
 
 void ChestManager::Describe(Type<ChestManager>& type) {
     type.Base<Singleton<ChestManager>>()
+        .Field("unlockChestsNotification", &ChestManager::unlockChestsNotification)
         .Field("brownChestNotification", &ChestManager::brownChestNotification)
         .Field("vornChestNotification", &ChestManager::vornChestNotification)
         .Field("characterSceneSprite", &ChestManager::characterSceneSprite)
@@ -26,7 +29,8 @@ void ChestManager::Describe(Type<ChestManager>& type) {
         .Field("skinUnlockCharacter", &ChestManager::skinUnlockCharacter)
         .Field("consecutiveChests", &ChestManager::consecutiveChests)
         .Action("StartVornFirst", &ChestManager::StartVornFirst)
-        .Action("StartBrownFirst", &ChestManager::StartBrownFirst);
+        .Action("StartBrownFirst", &ChestManager::StartBrownFirst)
+        .Action("PromptToUnlockChests", &ChestManager::PromptForFoundChests);
 }
 
 void ChestManager::Created() {
@@ -108,4 +112,58 @@ void ChestManager::SendToCharacterSelect(Character character) {
         loadCharacterSelect();
     else
         App::LoadScene(static_cast<int>(BaseScene::Scene::CharacterSelect));
+}
+
+UnlockChestNotification* ChestManager::PromptToUnlockChests(int numChests, std::function<void()> onComplete) {
+    const GameObject* from = unlockChestsNotification.get();
+    if (!from) {
+        Log::Error("[ChestManager] no template for the found-chests prompt");
+        return nullptr;
+    }
+    auto* card = Content::Instantiate(*from).GetComponent<UnlockChestNotification>();
+    if (!card) {
+        Log::Error("[ChestManager] the found-chests prompt " + from->name + " has no UnlockChestNotification");
+        return nullptr;
+    }
+    card->UpdateText();
+    auto end = std::make_shared<std::function<void()>>(std::move(onComplete));
+    // Adds the found chests and opens them.
+    auto unlock = [this, numChests, end] {
+        Storage::instance().save().AddBrownChests(numChests);
+        StartShowingChests(false, *end, false);
+    };
+    card->onClick.Add(&card->gameObject(), std::function<void()>([unlock] {
+        App::ShowAd(AdPromptType::UnlockFoundChests, [unlock](IncentivizedAdResult result) {
+            if (result == IncentivizedAdResult::Complete)
+                unlock();
+            else if (result == IncentivizedAdResult::Failed)
+                if (NotificationPanel* panel = NotificationPanel::instance())
+                    panel->ShowError("error_show_advert_failure");
+        });
+    }));
+    // The purchase listener, subscribed once while the prompt is up.
+    auto listening = std::make_shared<std::uint64_t>(0);
+    card->onRemoveAdsClick.Add(&card->gameObject(), std::function<void()>([card, unlock, listening] {
+        IAPManager* store = IAPManager::instance();
+        if (!store) return;
+        if (*listening == 0)
+            *listening = store->onPurchaseComplete.Add(
+                &card->gameObject(), std::function<void(const Product&)>([card, unlock](const Product& product) {
+                    if (product.id != IAPManager::REMOVE_ADS.id && product.id != IAPManager::REMOVE_ADS_SALE.id) return;
+                    card->Close();
+                    unlock();
+                }));
+        store->PurchaseIAP(IAPManager::REMOVE_ADS);
+    }));
+    // Declining the chests lets the caller go on.
+    card->onCloseClick.Add(&card->gameObject(), std::function<void()>([end] {
+        if (*end) (*end)();
+    }));
+    card->onClose.Add(&card->gameObject(), std::function<void()>([listening] {
+        if (IAPManager* store = IAPManager::instance(); store && *listening)
+            store->onPurchaseComplete.Remove(*listening);
+        *listening = 0;
+    }));
+    if (NotificationPanel* panel = NotificationPanel::instance()) panel->QueueNotification(card);
+    return card;
 }

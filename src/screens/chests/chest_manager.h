@@ -15,12 +15,15 @@
 #include "run/player/character.h"
 
 class ChestNotification;
+class UnlockChestNotification;
 struct UiSprite;
 
 class ChestManager : public Singleton<ChestManager> {
 public:
     static void Describe(Type<ChestManager>& type);
 
+    /// The found-chests prompt (an UnlockChestNotification).
+    Ref<GameObject> unlockChestsNotification;
     Ref<GameObject> brownChestNotification, vornChestNotification;
     /// Put on the last card's right-hand close button when the chain will end in the character select.
     std::shared_ptr<UiSprite> characterSceneSprite;
@@ -41,6 +44,9 @@ public:
     /// Makes and queues the card of the next chest; none (and the chain ends) when no chest is left.
     ChestNotification* NextChest(bool startWithVorns, bool autoSpin, std::function<void()> onComplete);
     void SendToCharacterSelect(Character character);
+    /// Offers the chests found in a run for a rewarded advert or the ad removal; either adds them as brown chests and
+    /// starts a chain, brown first, with `onComplete` as its end action. A skipped advert adds nothing.
+    UnlockChestNotification* PromptToUnlockChests(int numChests, std::function<void()> onComplete);
 
     void Created() override;
     void Destroyed() override;
@@ -48,4 +54,5 @@ public:
 private:
     void StartVornFirst() { StartShowingChests(true, {}, false); }
     void StartBrownFirst() { StartShowingChests(false, {}, false); }
+    void PromptForFoundChests(int numChests) { PromptToUnlockChests(numChests, {}); }
 };

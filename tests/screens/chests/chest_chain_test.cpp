@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/app.h"
+#include "foundation/core/app_services.h"
 #include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
@@ -24,7 +26,9 @@
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/chests/describe_types.h"
+#include "screens/chests/unlock_chest_notification.h"
 #include "screens/localisation/localisation_kit.h"
+#include "services/store/iap_manager.h"
 
 namespace {
 
@@ -254,6 +258,56 @@ TEST_F(ChestChain, ASkinWonInTheChainSelectsItAndOpensTheCharacterSelectOnItsHer
     Frames(0.2f);
     EXPECT_EQ(characterSelects, std::vector<Character>{Character::Ninja});
     EXPECT_EQ(save->GetCharacter(Character::Ninja)->selectedSkin(), "jade");
+}
+
+TEST_F(ChestChain, FoundChestsOpenForACompletedAdvertOrTheAdRemovalAndStayShutOtherwise) {
+    GameObject& prompt = GameObject::Create("found chests");
+    prompt.SetActive(false);
+    prompt.AddComponent<UnlockChestNotification>();
+    manager->unlockChestsNotification = &prompt;
+    GameObject& storeHolder = GameObject::Create("store");
+    storeHolder.SetActive(false);
+    IAPManager& store = storeHolder.AddComponent<IAPManager>();
+    storeHolder.SetActive(true);
+    App::focusedToggler().SetToggled(true, true);
+    IncentivizedAdResult advert = IncentivizedAdResult::Skipped;
+    AppServices::showIncentivizedAd = [&](std::function<void(IncentivizedAdResult)> done) { done(advert); };
+    int ended = 0;
+    const auto cardUp = [this] {
+        std::vector<Notification*> cards;
+        panel->gameObject().GetComponentsInChildren<Notification>(cards, false);
+        return cards.empty() ? nullptr : cards.front();
+    };
+
+    struct Case {
+        IncentivizedAdResult result;
+        int brownChests;
+        bool chestCard;
+    };
+    for (const Case& c : {Case{IncentivizedAdResult::Skipped, 0, false}, Case{IncentivizedAdResult::Failed, 0, false},
+                          Case{IncentivizedAdResult::Complete, 2, true}}) {
+        advert = c.result;
+        manager->PromptToUnlockChests(2, [&] { ++ended; });
+        ASSERT_NE(cardUp(), nullptr);
+        cardUp()->Click();
+        EXPECT_EQ(save->brownChests, c.brownChests) << static_cast<int>(c.result);
+        EXPECT_EQ(Up() != nullptr, c.chestCard) << static_cast<int>(c.result);
+        if (Up()) Up()->CloseClick();
+        Frames(0.5f);
+        while (Notification* left = cardUp()) left->Close();  // the error card of the failed advert
+    }
+    EXPECT_EQ(ended, 1) << "the chain's close button ran the prompt's end action";
+
+    save->brownChests = 0;
+    UnlockChestNotification* offer = manager->PromptToUnlockChests(3, {});
+    offer->RemoveAdsClick();
+    store.onPurchaseComplete.Raise(Product{IAPManager::CHEST_TIER_1.id});
+    EXPECT_EQ(save->brownChests, 0) << "a chest pack bought meanwhile does not unlock the found chests";
+    store.onPurchaseComplete.Raise(Product{IAPManager::REMOVE_ADS.id});
+    EXPECT_EQ(save->brownChests, 3);
+    ASSERT_NE(Up(), nullptr) << "the chain has begun in the prompt's place";
+    AppServices::showIncentivizedAd = nullptr;
+    App::focusedToggler().SetToggled(false, true);
 }
 
 }  // namespace
