@@ -18,9 +18,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "progression/characters/character_prefabs.h"
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
 #include "screens/chests/chest_reward.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 /// How far left of its place, towards the chest, a new prize appears.
@@ -275,10 +277,19 @@ void ChestNotification::OnChestOpen() {
         }
         ShowCount(*label, left);
     }
-    const char* kinds[] = {"gold", "skin", "boost"};
-    Log::Info(fmt::format("[ChestNotification] chest opened: {} chest, {} {} prize",
-                          type == ChestType::Vorn ? "Vorn" : "Brown", prize ? ChestReward::TierName(tier) : "no",
-                          prize && prize->data ? kinds[static_cast<int>(prize->data->kind())] : "no"));
+    const char* classes[] = {"ChestRewardGold", "ChestRewardColor", "ChestRewardBoost"};
+    const std::string chestName = type == ChestType::Vorn ? "Vorn" : "Brown";
+    const std::string className = prize && prize->data ? classes[static_cast<int>(prize->data->kind())] : "";
+    const std::string tierName(prize ? ChestReward::TierName(tier) : "");
+    if (auto* skin = dynamic_cast<ChestRewardColor*>(prize)) {
+        std::string hero = CharacterPrefabs::GetCharacterName(skin->character());
+        Analytics::LogChestOpened(chestName, className, tierName,
+                                  hero.empty() ? std::string(NameOf(skin->character())) : hero, skin->skin());
+    } else {
+        Analytics::LogChestOpened(chestName, className, tierName);
+    }
+    Log::Info(fmt::format("[ChestNotification] {} chest opened on a {} {}", chestName, tierName,
+                          className.empty() ? "nothing" : className));
 }
 
 void ChestNotification::ShowButtons(bool opened) {
