@@ -37,6 +37,7 @@
 #include "progression/describe_types.h"
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
+#include "screens/chests/describe_types.h"
 #include "screens/localisation/describe_types.h"
 #include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
@@ -116,6 +117,7 @@ void DescribeTypes() {
     Services::DescribeTypes();
     Cards::DescribeTypes();
     Results::DescribeTypes();
+    Chests::DescribeTypes();
     Scenes::DescribeTypes();
     SettingsMenu::DescribeTypes();
     Splash::DescribeTypes();

@@ -28,6 +28,8 @@ std::optional<std::string> ReadAsset(const std::string& path) {
     // The localisation and the settings panel stand above it as well.
     if (path == "templates/app/singletons_localisation.yaml") return "name: localisation\n";
     if (path == "templates/settings/panel.yaml") return "name: settings panel\n";
+    // The chest chain stands on the screens' floor.
+    if (path == "templates/chests/chain.yaml") return "name: chests\n";
     std::ifstream file(kAssets / path);
     if (!file) return std::nullopt;
     std::stringstream text;
