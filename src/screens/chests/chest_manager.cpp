@@ -15,7 +15,7 @@
 #include "screens/cards/notification_panel.h"
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
-#include "screens/chests/unlock_chest_notification.h"
+#include "screens/cards/chest_cards.h"
 #include "services/store/iap_manager.h"
 
 void ChestManager::Describe(Type<ChestManager>& type) {

@@ -5,7 +5,6 @@
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/chests/chest_reward_data.h"
-#include "screens/chests/unlock_chest_notification.h"
 
 void Chests::DescribeTypes() {
     TypeOf<ChestRewardData>();
@@ -17,6 +16,5 @@ void Chests::DescribeTypes() {
     TypeOf<ChestRewardColor>();
     TypeOf<ChestRewardBoost>();
     TypeOf<ChestNotification>();
-    TypeOf<UnlockChestNotification>();
     TypeOf<ChestManager>();
 }

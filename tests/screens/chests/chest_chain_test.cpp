@@ -26,7 +26,7 @@
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/chests/describe_types.h"
-#include "screens/chests/unlock_chest_notification.h"
+#include "screens/cards/chest_cards.h"
 #include "screens/localisation/localisation_kit.h"
 #include "services/store/iap_manager.h"
 
@@ -300,7 +300,7 @@ TEST_F(ChestChain, FoundChestsOpenForACompletedAdvertOrTheAdRemovalAndStayShutOt
 
     save->brownChests = 0;
     UnlockChestNotification* offer = manager->PromptToUnlockChests(3, {});
-    offer->RemoveAdsClick();
+    offer->OnRemoveAdsClick();
     store.onPurchaseComplete.Raise(Product{IAPManager::CHEST_TIER_1.id});
     EXPECT_EQ(save->brownChests, 0) << "a chest pack bought meanwhile does not unlock the found chests";
     store.onPurchaseComplete.Raise(Product{IAPManager::REMOVE_ADS.id});
