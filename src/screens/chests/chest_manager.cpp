@@ -12,10 +12,10 @@
 #include "progression/characters/character_stats.h"
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
+#include "screens/cards/chest_cards.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
-#include "screens/cards/chest_cards.h"
 #include "services/store/iap_manager.h"
 
 void ChestManager::Describe(Type<ChestManager>& type) {

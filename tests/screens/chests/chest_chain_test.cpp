@@ -21,12 +21,12 @@
 #include "progression/characters/character_stats.h"
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
+#include "screens/cards/chest_cards.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/chests/chest_manager.h"
 #include "screens/chests/chest_notification.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/chests/describe_types.h"
-#include "screens/cards/chest_cards.h"
 #include "screens/localisation/localisation_kit.h"
 #include "services/store/iap_manager.h"
 
