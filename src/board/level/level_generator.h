@@ -17,6 +17,7 @@
 #include "board/game_board.h"
 #include "board/level/level_v2.h"
 #include "board/piece.h"
+#include "board/view/game_board_view.h"
 #include "platform/animation/curve.h"
 #include "platform/core/date_time.h"
 #include "platform/core/ref.h"
@@ -35,8 +36,9 @@ public:
     /// Rows past the player's row that must be generated.
     int lookahead = 20;
     Ref<GameBoardInfinite> board;
-    /// How many environments the board view offers; a level naming another is refused. Below 0: not checked.
-    int environmentCount = -1;
+    /// The view whose list of environments the levels index; a level naming another is refused. Without a view
+    /// nothing is checked.
+    Ref<GameBoardView> boardView;
 
     int rowsGenerated = 0;
     int skipRows = 0;
@@ -62,6 +64,8 @@ public:
     /// record throws.
     void Initialize(Piece* player, bool includeTutorial, const std::string& path);
 
+    /// How many environments the board view offers; -1 without a view.
+    int environmentCount() const;
     /// The player's row plus lookahead.
     int endRow() const;
     /// Appends whole sections until rowsGenerated reaches endRow.

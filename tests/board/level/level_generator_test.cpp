@@ -11,6 +11,7 @@
 #include "board/level/level_generator.h"
 #include "board/level/level_v2.h"
 #include "board/piece.h"
+#include "board/view/game_board_view.h"
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -194,7 +195,10 @@ TEST_F(LevelGeneration, BadLevelFilesAreSkippedAndTheOthersPlay) {
     broken->environmentType = 9;
     broken->Save(folder);
     std::ofstream(folder / "C.txt") << "not a level";
-    generator->environmentCount = 5;
+    // The board view offers five places: a level in the tenth is refused.
+    auto& view = GameObject::Create("view").AddComponent<GameBoardView>();
+    view.environments.resize(5);
+    generator->boardView = &view;
     std::vector<std::string> errors;
     uint64_t handler = Log::onMessage().Add(nullptr, [&](const std::string& text, const std::string&, LogKind kind) {
         if (kind == LogKind::Error) errors.push_back(text);
