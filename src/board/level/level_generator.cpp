@@ -20,7 +20,8 @@ void LevelGenerator::Describe(Type<LevelGenerator>& type) {
         .Field("board", &LevelGenerator::board)
         .Field("boardView", &LevelGenerator::boardView)
         .Property("rowsGenerated", [](const LevelGenerator& g) { return g.rowsGenerated; })
-        .Property("skipRows", [](const LevelGenerator& g) { return g.skipRows; });
+        .Property("skipRows", [](const LevelGenerator& g) { return g.skipRows; })
+        .Action("SkipToLevel", &LevelGenerator::SkipToLevel);
 }
 
 DateTime& LevelGenerator::PreviousChestTime() {
@@ -68,6 +69,18 @@ void LevelGenerator::Initialize(Piece* newPlayer, bool includeTutorial, const st
     levelGenerating = first;
     rowsGenerated += GenerateSection(*first->startSection, first);
     Step();
+}
+
+void LevelGenerator::SkipToLevel(const std::string& name) {
+    auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& level) { return level->name == name; });
+    if (found == levels.end()) {
+        Log::Error("there is no level " + name + " to skip to");
+        return;
+    }
+    const int n = static_cast<int>(levels.size());
+    int k = static_cast<int>(found - levels.begin());
+    while (GetEstimatedRowIndex(k) < rowsGenerated + skipRows) k += n;
+    skipRows = GetEstimatedRowIndex(k) - rowsGenerated;
 }
 
 int LevelGenerator::environmentCount() const {
