@@ -81,8 +81,8 @@ public:
     /// without levels.
     float GetLevelProgressForRow(int rowIndex) const;
     void SetSkippedRows(int rows) { skipRows = rows; }
-    /// Passes over the level sequence up to the next start of the named level, so that the next section laid is its
-    /// start; a play script uses it to reach a later place at once. An unknown name is logged and changes nothing.
+    /// Passes over the level sequence up to the next start of the named level: the next section laid is its start.
+    /// A play script uses it to reach a later place at once. An unknown name is logged and changes nothing.
     void SkipToLevel(const std::string& name);
     /// The chest section's weighting becomes baseChestWeighting x the curve at the minutes since the last chest.
     void AdjustChestSectionWeighting(BoardSectionV2& chestSection) const;
