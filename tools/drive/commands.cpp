@@ -364,6 +364,17 @@ Run Shot(const Args& a) {
     return [file](Driver& d) { d.Shot(file); };
 }
 
+/// Prints what the last picture cost: "draws D triangles T (shadow map: D triangles T)".
+Run Stats(const Args& a) {
+    a.Count(0, 0);
+    return [](Driver& d) {
+        FrameStats stats = d.LastShotStats();
+        std::printf("draws %d triangles %d (shadow map: draws %d triangles %d)\n", stats.drawCalls, stats.triangles,
+                    stats.shadowDrawCalls, stats.shadowTriangles);
+        std::fflush(stdout);
+    };
+}
+
 Run Tree(const Args& a) {
     a.Count(0, 0);
     return [](Driver& d) {
@@ -381,11 +392,11 @@ Run Record(const Args& a) {
 
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait}, {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
-        {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
-        {"shot", Shot},     {"tree", Tree}, {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
-        {"cards", Cards},   {"lay", Lay},
+        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
+        {"type", TypeText}, {"tap", Tap},     {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
+        {"set", Set},       {"call", Call},   {"print", Print},   {"expect", Expect}, {"until", Until},
+        {"shot", Shot},     {"tree", Tree},   {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
+        {"lay", Lay},       {"stats", Stats}, {"cards", Cards},
     };
     return table;
 }

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
         "                           or log TEXT (since the start)\n"
         "  until TEST [within S]    run frames until TEST holds, failing after S seconds (30 by default)\n"
         "  shot FILE.png            draw the frame as the game would, at --size, and save it\n"
+        "  stats                    print the draws and triangles of the last shot\n"
         "  tree                     print the object tree\n"
         "  record FILE.wav          record the mix from here on (complete when the script ends or at the next record)\n"
         "  spawn TEMPLATE X Y       make a template's copy on the board's cell (X the column, -1..1; Y the row)\n"
