@@ -1,5 +1,7 @@
 #include "screenshots.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/input/input.h"
@@ -32,6 +34,13 @@ void Screenshots::Take(const std::filesystem::path& file) {
     // As the game's drawing phase does it at the end of a frame.
     Interface::Draw(*renderer_);
     renderer_->Render(surface_->surface());
+    // With QM_SHOT_STATS set, what the picture cost: the budget is counted in the camera's draws and triangles.
+    if (std::getenv("QM_SHOT_STATS")) {
+        const FrameStats& stats = renderer_->stats();
+        std::printf("%s: %d draws, %d triangles; shadows %d draws, %d triangles\n", file.string().c_str(),
+                    stats.drawCalls, stats.triangles, stats.shadowDrawCalls, stats.shadowTriangles);
+        std::fflush(stdout);
+    }
 
     std::filesystem::path parent = file.parent_path();
     std::error_code error;
