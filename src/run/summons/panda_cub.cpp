@@ -6,14 +6,15 @@
 
 #include "board/game_board.h"
 #include "board/pieces/board_markers.h"
+#include "board/voxel/voxel_model.h"
 #include "foundation/clock/stepper.h"
-#include "foundation/core/x_game_object.h"
 #include "foundation/tween/x_game_object_tween.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/render/drawable.h"
+#include "platform/render/asset_store.h"
+#include "platform/render/texture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
@@ -47,10 +48,11 @@ std::deque<Ref<PandaCub>>& PandaCub::activeCubs() {
 void PandaCub::Enlist(PandaCub& cub) { activeCubs().emplace_back(&cub); }
 
 void PandaCub::SetSkin(std::shared_ptr<Texture> texture) {
-    if (!texture) return;
-    for (const Ref<GameObject>& model : {idleModel, jumpModel})
-        if (GameObject* shown = model.get(); shown && shown->GetComponent<Drawable>())
-            XGameObject::SetTexture(*shown, texture);
+    if (!texture || texture->name.empty()) return;
+    for (const Ref<GameObject>& model : {idleModel, jumpModel}) {
+        VoxelModel* voxels = model.get() ? model.get()->GetComponent<VoxelModel>() : nullptr;
+        if (voxels && AssetStore<Texture>::Find(voxels->model + "/" + texture->name)) voxels->SetSkin(texture->name);
+    }
 }
 
 int PandaCub::Wrap(int column) const {
