@@ -220,8 +220,10 @@ std::shared_ptr<Texture> PlayerView::skin() const {
 
 void PlayerView::SetSkin(std::shared_ptr<Texture> texture) {
     if (!texture) return;
+    // A model without a drawable of its own (the death's burst) takes the palette through its particles below.
     auto paint = [&](const Ref<GameObject>& model) {
-        if (GameObject* object = model.get()) XGameObject::SetTexture(*object, texture);
+        if (GameObject* object = model.get(); object && object->GetComponent<Drawable>())
+            XGameObject::SetTexture(*object, texture);
     };
     for (const auto* set : {&jumpModels, &standModels, &standAttackModels, &handstandModels})
         for (const Ref<GameObject>& model : *set) paint(model);
