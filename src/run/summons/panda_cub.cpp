@@ -48,10 +48,13 @@ std::deque<Ref<PandaCub>>& PandaCub::activeCubs() {
 void PandaCub::Enlist(PandaCub& cub) { activeCubs().emplace_back(&cub); }
 
 void PandaCub::SetSkin(std::shared_ptr<Texture> texture) {
-    if (!texture || texture->name.empty()) return;
+    if (!texture) return;
+    // The skin's name is the picture's, without its folder ("models/heroes/panda/red": red).
+    const std::string name = texture->name.substr(texture->name.rfind('/') + 1);
+    if (name.empty()) return;
     for (const Ref<GameObject>& model : {idleModel, jumpModel}) {
         VoxelModel* voxels = model.get() ? model.get()->GetComponent<VoxelModel>() : nullptr;
-        if (voxels && AssetStore<Texture>::Find(voxels->model + "/" + texture->name)) voxels->SetSkin(texture->name);
+        if (voxels && AssetStore<Texture>::Find(voxels->model + "/" + name)) voxels->SetSkin(name);
     }
 }
 
