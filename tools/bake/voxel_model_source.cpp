@@ -286,7 +286,8 @@ public:
         if (root["character"]) {
             layer.character = Text(root["character"], "character");
             const auto& kinds = EnumNames<Character>::values;
-            if (std::none_of(kinds.begin(), kinds.end(), [&](const auto& kind) { return kind.first == *layer.character; }))
+            if (std::none_of(kinds.begin(), kinds.end(),
+                             [&](const auto& kind) { return kind.first == *layer.character; }))
                 Fail(root["character"], "'" + *layer.character + "' is not a hero kind (Ninja, Archer ...)");
         }
         if (const YAML::Node palette = root["palette"]) {

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_texture.h"
 #include "run/buffs/buff.h"
 #include "run/items/character_skill_tree.h"
+#include "run/items/homing_missiles_item.h"
 #include "run/items/multi_throw_item.h"
 #include "run/items/quick_shot_item.h"
 #include "run/items/throw_item.h"
@@ -32,13 +33,12 @@
 #include "run/summons/gremlin_throw_item.h"
 #include "run/summons/gremlins_item.h"
 #include "run/summons/panda_cub_item.h"
-#include "run/items/homing_missiles_item.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* HEROES[] = {"ninja", "archer", "warlock", "amazon", "wizard",
+constexpr const char* HEROES[] = {"ninja", "archer", "warlock",  "amazon", "wizard",
                                   "monk",  "sumo",   "werewolf", "panda"};
 /// A board row is three units deep; the default clock runs two units a second.
 constexpr float ROW = 3;
@@ -111,16 +111,31 @@ TEST_F(SkillTexts, EveryStepHasAFilledTextAPriceAndEverySkillHasAPlace) {
         EXPECT_GE(dearest, 900);
         EXPECT_LE(dearest, 1000);
     }
-    for (const char* key :
-         {"skill_description_chargebar_buff", "skill_description_ghost_amulet1", "skill_description_ghost_amulet2",
-          "skill_description_collector_weapons", "skill_description_helmet1", "skill_description_helmet2",
-          "skill_description_lifebar_buff1", "skill_description_lifebar_buff2", "skill_description_pickpocket_a",
-          "skill_description_pickpocket_b", "skill_description_shield_a", "skill_description_shield_b",
-          "skill_description_shield_stacks", "skill_description_special_retain_charge",
-          "skill_description_weapon_pickup_charge", "skill_description_poison_immunity", "skill_description_dash",
-          "skill_description_gremlins", "skill_description_homing_missiles", "skill_description_quick_shot",
-          "skill_description_teleport", "skill_description_teleport_alt", "skill_description_throw_enemies",
-          "skill_description_time_dilation", "skill_description_panda_cub"})
+    for (const char* key : {"skill_description_chargebar_buff",
+                            "skill_description_ghost_amulet1",
+                            "skill_description_ghost_amulet2",
+                            "skill_description_collector_weapons",
+                            "skill_description_helmet1",
+                            "skill_description_helmet2",
+                            "skill_description_lifebar_buff1",
+                            "skill_description_lifebar_buff2",
+                            "skill_description_pickpocket_a",
+                            "skill_description_pickpocket_b",
+                            "skill_description_shield_a",
+                            "skill_description_shield_b",
+                            "skill_description_shield_stacks",
+                            "skill_description_special_retain_charge",
+                            "skill_description_weapon_pickup_charge",
+                            "skill_description_poison_immunity",
+                            "skill_description_dash",
+                            "skill_description_gremlins",
+                            "skill_description_homing_missiles",
+                            "skill_description_quick_shot",
+                            "skill_description_teleport",
+                            "skill_description_teleport_alt",
+                            "skill_description_throw_enemies",
+                            "skill_description_time_dilation",
+                            "skill_description_panda_cub"})
         EXPECT_TRUE(placed.count(key)) << key << " has no place in any tree";
 }
 
