@@ -464,7 +464,8 @@ void Player::OnLifebarDepletion() { Kill(nullptr); }
 // ---- Loot and kills ----
 
 void Player::CollectCurrency(Currency& currency) {
-    const int amount = currency.Take();
+    int amount = currency.Take();
+    if (amount > 0 && coinCritProc && coinCritProc()) amount *= 2;
     coins += amount;
     if (amount > 0) onCollectCurrecy.Raise(amount, currency.transform().position(), hasCoinBuff);
     ::Destroy(currency.gameObject());

@@ -73,6 +73,15 @@ void PointCrit::Use(Player* onPlayer) {
 
 void CoinCrit::Describe(Type<CoinCrit>& type) { type.Base<PointCrit>(); }
 
+void CoinCrit::Use(Player* onPlayer) {
+    Buff::Use(onPlayer);
+    if (!onPlayer) return;
+    onPlayer->coinCritProc = [onPlayer] {
+        const CoinCrit* crit = onPlayer->HasBuff<CoinCrit>();
+        return crit && crit->Proc();
+    };
+}
+
 void BigCoinBuff::Describe(Type<BigCoinBuff>& type) { type.Base<Buff>(); }
 
 BigCoinBuff::BigCoinBuff() {

@@ -46,9 +46,11 @@ public:
     void Use(Player* onPlayer) override;
 };
 
+/// The point crit's twin for gold: each coin the hero takes may count double.
 class CoinCrit : public PointCrit {
 public:
     static void Describe(Type<CoinCrit>& type);
+    void Use(Player* onPlayer) override;
 };
 
 class BigCoinBuff : public Buff {
