@@ -464,8 +464,7 @@ void Player::OnLifebarDepletion() { Kill(nullptr); }
 // ---- Loot and kills ----
 
 void Player::CollectCurrency(Currency& currency) {
-    int amount = currency.Take();
-    if (amount > 0 && coinCritProc && coinCritProc()) amount *= 2;
+    const int amount = currency.Take();
     coins += amount;
     if (amount > 0) onCollectCurrecy.Raise(amount, currency.transform().position(), hasCoinBuff);
     ::Destroy(currency.gameObject());

@@ -92,8 +92,6 @@ public:
     std::vector<Ref<RetainedItem>> retainedItems;
     /// Set by a point-crit buff while it is active: decides whether one points pick-up counts double.
     std::function<bool()> pointCritProc;
-    /// Whether a coin taken now counts double (a held coin crit); none: never.
-    std::function<bool()> coinCritProc;
     /// Set by a special-cost buff while it is active: whole charges taken off the cost of every special.
     int specialCostReduction = 0;
 

@@ -75,11 +75,25 @@ void CoinCrit::Describe(Type<CoinCrit>& type) { type.Base<PointCrit>(); }
 
 void CoinCrit::Use(Player* onPlayer) {
     Buff::Use(onPlayer);
-    if (!onPlayer) return;
-    onPlayer->coinCritProc = [onPlayer] {
-        const CoinCrit* crit = onPlayer->HasBuff<CoinCrit>();
-        return crit && crit->Proc();
-    };
+    if (onPlayer) onPlayer->onCollectCurrecy.Add(this, &CoinCrit::OnCoins);
+}
+
+void CoinCrit::OnCoins(int amount, Vec3, bool) {
+    if (Player* holder = player(); holder && Proc()) holder->coins += amount;
+}
+
+void CoinCrit::Leave() {
+    if (Player* holder = player()) holder->onCollectCurrecy.Remove(this, &CoinCrit::OnCoins);
+}
+
+void CoinCrit::OnComplete() {
+    Leave();
+    PointCrit::OnComplete();
+}
+
+void CoinCrit::Destroyed() {
+    Leave();
+    PointCrit::Destroyed();
 }
 
 void BigCoinBuff::Describe(Type<BigCoinBuff>& type) { type.Base<Buff>(); }
