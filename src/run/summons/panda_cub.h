@@ -47,9 +47,9 @@ public:
 
     int primaryLane() const { return primaryLane_; }
     void SetPrimaryLane(int lane) { primaryLane_ = lane; }
-    /// Dresses both models in the cub's own palette of the skin that `texture` is (a hero's skin, by its name): the
-    /// Panda's skins have cub palettes of the same names. A skin the cub has not, or none, leaves its own colours, so
-    /// a cub lent to another hero still looks like a panda cub.
+    /// Dresses both models in the cub's own palette of the hero's skin, found by the skin's name.
+    /// The Panda's skins have cub palettes of the same names; a skin the cub has not, or none, leaves its own colours,
+    /// so a cub lent to another hero still looks like a panda cub.
     void SetSkin(std::shared_ptr<Texture> texture);
     /// Stops following the player, once.
     void Finish();
