@@ -1,7 +1,9 @@
 // Voxel models: each models/NAME.yaml (but not the shared bodies under models/bodies/) bakes into models/NAME/:
 // POSE.mesh and POSE.burst for every pose, SKIN.png (the palette texture) for "default" and every skin, the icons
 // "icon.png" (128 pixels) and "icon small.png" (64) of the default skin and "icon SKIN.png", "icon SKIN small.png"
-// of the others, and model.yaml, which lists the voxel size, poses and skins.
+// of the others, and model.yaml, which lists the voxel size, poses and skins. A hero's model names its kind
+// (`character: Ninja`), and its palettes are written again as skins/KIND/SKIN.png, where the roster finds the skins a
+// player can choose.
 
 #include <fmt/format.h>
 
@@ -33,7 +35,7 @@ public:
     }
     std::string Recipe(const Source& source) const override {
         // The bodies it starts from shape it too.
-        std::string recipe = "voxel model 1";
+        std::string recipe = "voxel model 2";
         const ModelFileReader read = ModelFilesUnder(source.root);
         for (const std::string& base : ModelBases(source.text, source.relative, read))
             recipe += "; " + base + " " + ContentHash(read(base).value_or(""));
@@ -62,7 +64,9 @@ public:
         summary += "]\nskins: [";
         const PosedModel iconPose = PoseModel(model, model.iconPose);
         for (const std::string& skin : skins) {
-            PaintModelPalette(model, skin)->ToImage().SavePng(job.Output(folder + "/" + skin + ".png"));
+            const auto palette = PaintModelPalette(model, skin)->ToImage();
+            palette.SavePng(job.Output(folder + "/" + skin + ".png"));
+            if (!model.character.empty()) palette.SavePng(job.Output("skins/" + model.character + "/" + skin + ".png"));
             const std::string stem = folder + (skin == "default" ? "/icon" : "/icon " + skin);
             DrawModelIcon(iconPose, model.Colors(skin), 128).SavePng(job.Output(stem + ".png"));
             DrawModelIcon(iconPose, model.Colors(skin), 64).SavePng(job.Output(stem + " small.png"));

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bake/bake_error.h"
+#include "run/player/character.h"
 
 namespace Bake {
 namespace {
@@ -25,6 +26,7 @@ struct Layer {
     std::optional<std::string> from;
     std::optional<float> voxelSize;
     std::optional<std::string> iconPose;
+    std::optional<std::string> character;
     std::vector<std::pair<std::string, Color>> palette;
     std::vector<std::pair<std::string, SourcePlace>> paletteNames;
     std::vector<RawPart> parts;
@@ -269,7 +271,7 @@ public:
         Layer layer;
         if (root.IsNull()) throw BakeError(file_ + ":1: the model is empty");
         RequireMap(root, "a model");
-        OnlyKeys(root, {"from", "voxel", "icon", "palette", "parts", "poses", "skins"}, "a model");
+        OnlyKeys(root, {"from", "voxel", "icon", "character", "palette", "parts", "poses", "skins"}, "a model");
         if (root["from"]) layer.from = Text(root["from"], "from");
         if (root["voxel"]) {
             try {
@@ -281,6 +283,13 @@ public:
             }
         }
         if (root["icon"]) layer.iconPose = Text(root["icon"], "icon");
+        if (root["character"]) {
+            layer.character = Text(root["character"], "character");
+            const auto& kinds = EnumNames<Character>::values;
+            if (std::none_of(kinds.begin(), kinds.end(),
+                             [&](const auto& kind) { return kind.first == *layer.character; }))
+                Fail(root["character"], "'" + *layer.character + "' is not a hero kind (Ninja, Archer ...)");
+        }
         if (const YAML::Node palette = root["palette"]) {
             RequireMap(palette, "the palette");
             for (const auto& item : palette) {
@@ -527,10 +536,13 @@ ModelFileReader ModelFilesUnder(const std::filesystem::path& root) {
 
 VoxelModelSource ParseVoxelModel(std::string_view text, const std::string& file, const ModelFileReader& read) {
     Merged merged;
-    for (const Layer& layer : Chain(text, file, read)) Apply(merged, layer);
+    const std::vector<Layer> layers = Chain(text, file, read);
+    for (const Layer& layer : layers) Apply(merged, layer);
 
     VoxelModelSource model;
     model.file = file;
+    // A model built on a hero's is not that hero: the kind is the file's own.
+    model.character = layers.back().character.value_or("");
     model.voxelSize = merged.voxelSize;
     model.palette = merged.palette;
     for (const RawPart& raw : merged.parts) {

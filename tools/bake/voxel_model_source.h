@@ -84,6 +84,8 @@ struct VoxelModelSource {
     std::vector<ModelPose> poses;  ///< "stand" first when there is one
     std::vector<ModelSkin> skins;  ///< the default skin is not listed
     std::string iconPose;          ///< the pose the icons show
+    /// The hero kind whose skins these are ("Ninja"), or empty: a hero's skins are also baked under skins/KIND/.
+    std::string character;
 
     /// The 1-based colour index of a palette name, or 0.
     int ColorIndex(std::string_view name) const;

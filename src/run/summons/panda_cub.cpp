@@ -6,14 +6,15 @@
 
 #include "board/game_board.h"
 #include "board/pieces/board_markers.h"
+#include "board/voxel/voxel_model.h"
 #include "foundation/clock/stepper.h"
-#include "foundation/core/x_game_object.h"
 #include "foundation/tween/x_game_object_tween.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/render/drawable.h"
+#include "platform/render/asset_store.h"
+#include "platform/render/texture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
@@ -48,9 +49,13 @@ void PandaCub::Enlist(PandaCub& cub) { activeCubs().emplace_back(&cub); }
 
 void PandaCub::SetSkin(std::shared_ptr<Texture> texture) {
     if (!texture) return;
-    for (const Ref<GameObject>& model : {idleModel, jumpModel})
-        if (GameObject* shown = model.get(); shown && shown->GetComponent<Drawable>())
-            XGameObject::SetTexture(*shown, texture);
+    // The skin's name is the picture's, without its folder ("models/heroes/panda/red": red).
+    const std::string name = texture->name.substr(texture->name.rfind('/') + 1);
+    if (name.empty()) return;
+    for (const Ref<GameObject>& model : {idleModel, jumpModel}) {
+        VoxelModel* voxels = model.get() ? model.get()->GetComponent<VoxelModel>() : nullptr;
+        if (voxels && AssetStore<Texture>::Find(voxels->model + "/" + name)) voxels->SetSkin(name);
+    }
 }
 
 int PandaCub::Wrap(int column) const {

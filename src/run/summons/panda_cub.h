@@ -47,7 +47,9 @@ public:
 
     int primaryLane() const { return primaryLane_; }
     void SetPrimaryLane(int lane) { primaryLane_ = lane; }
-    /// Puts a palette on both models; none leaves them as they are.
+    /// Dresses both models in the cub's own palette of the hero's skin, found by the skin's name.
+    /// The Panda's skins have cub palettes of the same names; a skin the cub has not, or none, leaves its own colours,
+    /// so a cub lent to another hero still looks like a panda cub.
     void SetSkin(std::shared_ptr<Texture> texture);
     /// Stops following the player, once.
     void Finish();

@@ -2,6 +2,7 @@
 
 #include "board/pieces/board_markers.h"
 #include "board/voxel/particles/voxel_particles.h"
+#include "board/voxel/voxel_model.h"
 #include "effects/color_flash_mesh.h"
 #include "foundation/clock/stepper.h"
 #include "foundation/core/x_animation.h"
@@ -220,8 +221,18 @@ std::shared_ptr<Texture> PlayerView::skin() const {
 
 void PlayerView::SetSkin(std::shared_ptr<Texture> texture) {
     if (!texture) return;
+    // A voxel model wears its own palette of the skin's name, whether it has shown itself yet or not (a texture put
+    // on it before it wakes would give way to its default palette); other drawables take the texture as it is.
+    // The skin's name is the picture's, without its folder ("skins/Panda/red", "models/heroes/panda/red": red).
+    const std::string name = texture->name.substr(texture->name.rfind('/') + 1);
     auto paint = [&](const Ref<GameObject>& model) {
-        if (GameObject* object = model.get()) XGameObject::SetTexture(*object, texture);
+        GameObject* object = model.get();
+        if (!object) return;
+        if (VoxelModel* voxels = object->GetComponent<VoxelModel>()) {
+            if (!name.empty() && AssetStore<Texture>::Find(voxels->model + "/" + name)) voxels->SetSkin(name);
+        } else if (object->GetComponent<Drawable>()) {
+            XGameObject::SetTexture(*object, texture);
+        }
     };
     for (const auto* set : {&jumpModels, &standModels, &standAttackModels, &handstandModels})
         for (const Ref<GameObject>& model : *set) paint(model);

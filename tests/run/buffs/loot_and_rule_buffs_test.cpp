@@ -57,12 +57,20 @@ TEST_F(Loot, ASurePickPocketPaysThreeCoinsOneAfterAnotherAndNoneOnceItHasGone) {
     EXPECT_EQ(player->coins, 4);
 }
 
-TEST_F(Loot, OnlyAPointCritDoublesPointsACoinCritIsNotTakenForOne) {
+TEST_F(Loot, APointCritDoublesPointsACoinCritCoinsAndNeitherIsTakenForTheOther) {
     CoinCrit& coins = MakeTemplate<CoinCrit>("coin crit");
     coins.probabilityPerCount = 1;
-    player->UseBuff(&Copy(coins));
-    ASSERT_TRUE(player->pointCritProc);
-    EXPECT_FALSE(player->pointCritProc());
+    CoinCrit& heldCoins = Copy(coins);
+    player->UseBuff(&heldCoins);
+    EXPECT_FALSE(player->pointCritProc && player->pointCritProc());
+    Currency& coin = MakeTemplate<Currency>("coin");
+    coin.SetAmount(1);
+    player->CollectCurrency(Copy(coin));
+    EXPECT_EQ(player->coins, 2) << "a sure coin crit doubles the coin";
+    heldCoins.Complete();
+    world.Frame(0.01f);
+    player->CollectCurrency(Copy(coin));
+    EXPECT_EQ(player->coins, 3);
 
     PointCrit& points = MakeTemplate<PointCrit>("point crit");
     points.probabilityPerCount = 1;

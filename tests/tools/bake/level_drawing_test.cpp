@@ -128,14 +128,16 @@ TEST(LevelDrawing, TheForestDrawingBakesIntoALevelTheGameReads) {
         EXPECT_EQ(gate->type, Cell::Type::EmptyTarget);
     }
     EXPECT_GE(level->sections.size(), 13u) << "a chest section and at least twelve others";
-    int chestSections = 0;
+    int chestSections = 0, pickupSections = 0;
     for (const auto& section : level->sections) {
         SCOPED_TRACE(section->name);
         EXPECT_EQ(section->size().x, 3);
         EXPECT_EQ(section->size().y % 2, 0);
         chestSections += section->HasCellType(Cell::Type::Chest);
+        pickupSections += section->HasCellType(Cell::Type::Pickup);
     }
     EXPECT_EQ(chestSections, 1);
+    EXPECT_GE(pickupSections, 2) << "potions and charms turn up in the forest";
 }
 
 }  // namespace

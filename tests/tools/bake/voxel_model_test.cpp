@@ -164,7 +164,7 @@ TEST(VoxelModelBake, TheBakedModelLoadsAsTheGameReadsIt) {
     fs::path top = DataFolder::MakeTemporary();
     fs::create_directories(top / "assets/models/bodies");
     std::ofstream(top / "assets/models/bodies/stub.yaml") << kBodies.at("models/bodies/stub");
-    std::ofstream(top / "assets/models/cube.yaml") << "from: models/bodies/stub\nvoxel: 0.25\n"
+    std::ofstream(top / "assets/models/cube.yaml") << "from: models/bodies/stub\nvoxel: 0.25\ncharacter: Amazon\n"
                                                       "parts:\n  core: {box: [-1, 0, -1, 2, 2, 2, red]}\n"
                                                       "skins: {navy: {red: \"#000080\"}}\n";
     Bake::Options options{top / "assets", top / "out", 1, std::chrono::seconds(30)};
@@ -191,6 +191,8 @@ TEST(VoxelModelBake, TheBakedModelLoadsAsTheGameReadsIt) {
         Image palette = Image::Decode(*Files::ReadBytes(out / skin), skin);
         EXPECT_EQ(palette.width, 2 * Bake::kModelPaletteDensity) << skin;
         EXPECT_EQ(palette.height, 15 * Bake::kModelPaletteDensity) << skin;
+        // A hero's palettes are where the roster looks for the skins of its kind, the same pictures.
+        EXPECT_EQ(Files::ReadBytes(top / "out/skins/Amazon" / skin), Files::ReadBytes(out / skin)) << skin;
     }
     Image icon = Image::Decode(*Files::ReadBytes(out / "icon small.png"), "icon");
     EXPECT_EQ(icon.width, 64);
@@ -199,6 +201,23 @@ TEST(VoxelModelBake, TheBakedModelLoadsAsTheGameReadsIt) {
     EXPECT_EQ(icon.at(0, 0).a, 0);  // clear around it
     EXPECT_TRUE(fs::exists(out / "icon navy.png"));
     fs::remove_all(top);
+}
+
+TEST(VoxelModel, TheHeroKindIsTheFilesOwnAndMustBeAKind) {
+    const Bake::ModelFileReader read = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "models/hero") return "from: models/bodies/stub\ncharacter: Panda\n";
+        auto body = kBodies.find(name);
+        return body == kBodies.end() ? std::nullopt : std::optional<std::string>(body->second);
+    };
+    EXPECT_EQ(Bake::ParseVoxelModel(*read("models/hero"), "models/hero.yaml", read).character, "Panda");
+    // A model built on a hero's (its cub, its chicken) has no skins of the hero's.
+    EXPECT_EQ(Bake::ParseVoxelModel("from: models/hero\n", "models/cub.yaml", read).character, "");
+    try {
+        Bake::ParseVoxelModel("from: models/bodies/stub\ncharacter: Bear\n", "models/bear.yaml", read);
+        FAIL();
+    } catch (const Bake::BakeError& error) {
+        EXPECT_NE(std::string(error.what()).find("models/bear.yaml:2:"), std::string::npos) << error.what();
+    }
 }
 
 TEST(VoxelModelBake, ABurstFileRefusesABadLine) {

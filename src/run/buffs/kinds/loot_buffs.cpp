@@ -73,6 +73,29 @@ void PointCrit::Use(Player* onPlayer) {
 
 void CoinCrit::Describe(Type<CoinCrit>& type) { type.Base<PointCrit>(); }
 
+void CoinCrit::Use(Player* onPlayer) {
+    Buff::Use(onPlayer);
+    if (onPlayer) onPlayer->onCollectCurrecy.Add(this, &CoinCrit::OnCoins);
+}
+
+void CoinCrit::OnCoins(int amount, Vec3, bool) {
+    if (Player* holder = player(); holder && Proc()) holder->coins += amount;
+}
+
+void CoinCrit::Leave() {
+    if (Player* holder = player()) holder->onCollectCurrecy.Remove(this, &CoinCrit::OnCoins);
+}
+
+void CoinCrit::OnComplete() {
+    Leave();
+    PointCrit::OnComplete();
+}
+
+void CoinCrit::Destroyed() {
+    Leave();
+    PointCrit::Destroyed();
+}
+
 void BigCoinBuff::Describe(Type<BigCoinBuff>& type) { type.Base<Buff>(); }
 
 BigCoinBuff::BigCoinBuff() {

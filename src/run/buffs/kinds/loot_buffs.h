@@ -2,6 +2,7 @@
 // The buffs that pay: the pick-pocket may pay coins for a kill, a point crit may count a points pick-up double, the
 // big coin makes coins give their buffed amount. A coin crit is held and shown like any buff; nothing reads it.
 
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "run/buffs/buff.h"
 
@@ -46,9 +47,19 @@ public:
     void Use(Player* onPlayer) override;
 };
 
+/// The point crit's twin for gold: each coin the hero takes may count double.
 class CoinCrit : public PointCrit {
 public:
     static void Describe(Type<CoinCrit>& type);
+    void Use(Player* onPlayer) override;
+    void Destroyed() override;
+
+protected:
+    void OnComplete() override;
+
+private:
+    void OnCoins(int amount, Vec3 at, bool buffed);
+    void Leave();
 };
 
 class BigCoinBuff : public Buff {
