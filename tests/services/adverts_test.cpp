@@ -1,17 +1,21 @@
 // The advert manager over the house adverts: a rewarded advert played to its end, closed early by its button or the
-// back key, unavailable or failing; the interstitial countdown; the audio hooks; and the input held while it is up.
+// back key, unavailable or failing; the interstitial countdown; the audio hooks; the input held while it is up; and
+// every outcome through the application object, which mutes the game while the advert is up.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "foundation/core/app.h"
 #include "foundation/core/app_services.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/input/input.h"
 #include "screens/log_catcher.h"
 #include "services/ads/house_advert.h"
 #include "services/ads/house_adverts.h"
 #include "services/ads/tarn_ad_manager.h"
+#include "services/analytics/analytics.h"
 #include "services/service_overlay.h"
 #include "services_kit.h"
 
@@ -33,6 +37,7 @@ protected:
         AppServices::onAdAudioEnded = nullptr;
         TarnAdManager::ResetForTests();
         Input::Reset();
+        Analytics::UseDataFolder();
     }
 
     void Show() {
@@ -181,6 +186,55 @@ TEST_F(Adverts, ASecondRequestReplacesTheFirstCallback) {
     Run(0.5);
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(Adverts, EveryOutcomeReachesTheApplicationsCallerOnceWithTheSoundMutedWhileTheAdvertIsUp) {
+    enum class End { PlayedOut, CloseButton, BackKey, NotShown };
+    struct Case {
+        const char* name;
+        const char* mode;
+        End end;
+        IncentivizedAdResult result;
+    };
+    // The application object's hooks take over from the fixture's recorders.
+    App& app = GameObject::Create("application").AddComponent<App>();
+    app.netConnectionCooldown = 1e9f;  // no reachability probe in this test
+    std::vector<std::string> watched;
+    Analytics::SetReceiver([&](const AnalyticsEvent& event) {
+        if (event.name == "watch_ad") watched.push_back(std::get<std::string>(event.values[1].second));
+    });
+    for (const Case& c : {Case{"played out", "available", End::PlayedOut, IncentivizedAdResult::Complete},
+                          Case{"close button", "available", End::CloseButton, IncentivizedAdResult::Skipped},
+                          Case{"back key", "available", End::BackKey, IncentivizedAdResult::Skipped},
+                          Case{"unavailable", "unavailable", End::NotShown, IncentivizedAdResult::Failed},
+                          Case{"failing", "failing", End::NotShown, IncentivizedAdResult::Failed}}) {
+        SCOPED_TRACE(c.name);
+        Settings::Set("ads.houseAdvert", c.mode);
+        TarnAdManager::InitService();
+        watched.clear();
+        ASSERT_FALSE(AudioListener::pause());
+        std::vector<IncentivizedAdResult> heard;
+        App::ShowAd(AdPromptType::Shop, [&](IncentivizedAdResult result) { heard.push_back(result); });
+        Frame();
+        if (c.end != End::NotShown) {
+            ASSERT_NE(Screen(), nullptr);
+            Run(2.0);
+            EXPECT_TRUE(AudioListener::pause()) << "the game is muted while the advert is up";
+            EXPECT_TRUE(heard.empty());
+        }
+        if (c.end == End::CloseButton) Screen()->Close();
+        if (c.end == End::BackKey) {
+            Input::QueueKey(Key::Escape, true);
+            Input::QueueKey(Key::Escape, false);
+            Input::BeginFrame();
+            Frame();
+        }
+        Run(c.end == End::PlayedOut ? 5.0 : 1.0);  // past the end, the lingering reward and the close delay
+        EXPECT_EQ(Screen(), nullptr);
+        EXPECT_EQ(heard, std::vector<IncentivizedAdResult>{c.result});
+        EXPECT_EQ(watched, std::vector<std::string>{Codec<IncentivizedAdResult>::Print(c.result)});
+        EXPECT_FALSE(AudioListener::pause()) << "the game's sound is back as it was";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The consent state and its applicability check against a server on this machine (the answers, an error status,
 // the time-out, the size cap, a frame never blocked), the shipped empty address, a reset of the preferences, the
-// pop-up's answers, its translation table and the table reader.
+// pop-up's answers, what its question says against what the game does with the answer, its translation table and
+// the table reader.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "loopback_server.h"
 #include "platform/host/device_locale.h"
 #include "screens/log_catcher.h"
+#include "services/analytics/analytics.h"
 #include "services/consent/csv_file_reader.h"
 #include "services/consent/gdpr.h"
 #include "services/consent/gdpr_consent_popup_window.h"
@@ -346,8 +350,9 @@ TEST_F(Consent, TheLanguageColumnIsTheClosestMatchAndAMalformedTableFallsBackToE
     LogCatcher log;
     EXPECT_EQ(texts.Get("missing"), "");
     EXPECT_TRUE(log.Has("Failed to get translations for id (missing)", LogKind::Error));
-    for (const char* table : {"", "id\n", "id,English [en],Deutsch [de]\nhi,Hello,Hallo\nhi,Hey,Hallo\n",
-                              "id,English [en],Deutsch [de]\nhi,Hello\n"}) {
+    for (const char* table :
+         {"", "id\n", "id,English [en],Deutsch [de]\nhi,Hello,Hallo\nhi,Hey,Hallo\n",
+          "id,English [en],Deutsch [de]\nhi,Hello\n", "id,English [en],Deutsch [de]\nhi,Hello,Hallo, Welt\n"}) {
         LogCatcher bad;
         texts.ReadCsvText(table);
         texts.SetLanguage("de");
@@ -362,6 +367,42 @@ TEST_F(Consent, TheLanguageColumnIsTheClosestMatchAndAMalformedTableFallsBackToE
     ASSERT_NE(Popup(), nullptr);
     EXPECT_FALSE(Popup()->Localization->malformed());
     EXPECT_EQ(Popup()->YesButtonLabel->text, "Erlauben");
+}
+
+TEST_F(Consent, ThePopupSaysTrueInEveryLanguagePlayIsNotedOnThisDeviceWhateverTheAnswer) {
+    Gdpr::Initialize();
+    Analytics::UseDataFolder();
+    const std::filesystem::path notes = DataFolder::Path() / "analytics.jsonl";
+    std::set<std::string> questions;
+    struct Case {
+        DeviceLocale::Locale locale;
+        bool allow;
+    };
+    for (const Case& c : {Case{{"en", "GB"}, false}, Case{{"de", "DE"}, true}, Case{{"fr", "FR"}, false},
+                          Case{{"es", "ES"}, true}, Case{{"pt", "BR"}, false}}) {
+        SCOPED_TRACE(c.locale.language);
+        DeviceLocale::Override(c.locale);
+        GdprConsentPopupWindow::Show({});
+        Frame();
+        ASSERT_NE(Popup(), nullptr);
+        ASSERT_FALSE(Popup()->Localization->malformed());
+        const std::string question = Popup()->MessageLabel->text;
+        EXPECT_TRUE(questions.insert(question).second) << "a language of its own, not the fallback: " << question;
+        if (c.locale.language == "en") {
+            EXPECT_EQ(question, LocalizationSettings::BuiltInEnglish().at("gdpr_message"))
+                << "the table's English and the fallback's say the same";
+        }
+        c.allow ? Popup()->YesButtonClicked() : Popup()->NoButtonClicked();
+        Run(0.3);
+        EXPECT_EQ(Gdpr::IsTrackingAllowed(), c.allow);
+        // Whatever the answer, what the player does goes on being noted in the file on this device.
+        const std::string mark = "answered " + c.locale.language;
+        Analytics::LogNotification("free_shop_chest", mark);
+        std::ifstream in(notes);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        EXPECT_NE(last.find(mark), std::string::npos) << last;
+    }
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ const std::map<std::string, std::string>& LocalizationSettings::BuiltInEnglish()
     static const std::map<std::string, std::string> english{
         {"gdpr_title", "Your privacy"},
         {"gdpr_message",
-         "Quillmoor keeps what it learns of your play on this device and sends nothing anywhere. May it note how "
-         "you play, to choose the house adverts it shows you?"},
+         "Quillmoor notes how you play in a file on this device, whatever you answer, and sends nothing anywhere. "
+         "Its house adverts are the same either way. Do you allow tracking? Here your answer is only kept and "
+         "changes nothing else."},
         {"gdpr_age_consent_message", "By answering you confirm that you are 16 or older."},
         {"gdpr_privacy_button", "Privacy policy"},
         {"gdpr_allow_button", "Allow"},
@@ -71,7 +72,7 @@ std::string LocalizationSettings::Problem() const {
         const std::vector<std::string>& cells = csvRows[row];
         if (cells.empty() || cells[0].empty()) continue;
         if (!ids.insert(cells[0]).second) return "the id " + cells[0] + " comes twice";
-        if (cells.size() < csvHeaders.size())
+        if (cells.size() != csvHeaders.size())
             return "the row of " + cells[0] + " has " + std::to_string(cells.size()) + " cells, not " +
                    std::to_string(csvHeaders.size());
     }

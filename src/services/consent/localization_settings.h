@@ -2,8 +2,8 @@
 // The consent pop-up's own small translation service. It reads its table (LocalizationCsv, a text resource: a header
 // row whose language columns name their code in square brackets, "[de]", "[pt-BR]", then one row per text) once when
 // it is created, and picks the column for a language code: the exact code, then the code without its last part, then
-// the first language. A malformed table (no header, a repeated id, a row without a cell for every column) is reported
-// and the pop-up falls back to its built-in English.
+// the first language. A malformed table (no header, a repeated id, a row without exactly one cell per column) is
+// reported and the pop-up falls back to its built-in English.
 
 #include <map>
 #include <optional>
