@@ -39,6 +39,8 @@
 #include "screens/cards/describe_types.h"
 #include "screens/localisation/describe_types.h"
 #include "screens/scenes/describe_types.h"
+#include "screens/shop/describe_types.h"
+#include "screens/skill_tree/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
@@ -75,8 +77,8 @@ void DefineLayers() {
 
 const std::vector<std::string>& BuildList() {
     // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
-    // the run.
-    static const std::vector<std::string> scenes{"empty", "start", "main"};
+    // the run and the shop.
+    static const std::vector<std::string> scenes{"empty", "start", "main", "shop"};
     return scenes;
 }
 
@@ -113,6 +115,8 @@ void DescribeTypes() {
     Services::DescribeTypes();
     Cards::DescribeTypes();
     Scenes::DescribeTypes();
+    SkillTreeTypes::DescribeTypes();
+    ShopTypes::DescribeTypes();
     ProgressionHooks::Install();
     ServiceHooks::Install();
 }
