@@ -73,6 +73,8 @@ void ShopScene::Describe(Type<ShopScene>& type) {
         .Field("ratingCard", &ShopScene::ratingCard)
         .Field("characterTemplate", &ShopScene::characterTemplate)
         .Field("showSkillTree", &ShopScene::showSkillTree_)
+        .Property("exiting", &ShopScene::exiting)
+        .Property("showingSkillTree", &ShopScene::showingSkillTree)
         .Action("ShowAd", &ShopScene::ShowAd)
         .Action("UnlockFreeChest", &ShopScene::UnlockFreeChest)
         .Action("ToggleGetGoldPanel", &ShopScene::ToggleGetGoldPanel)

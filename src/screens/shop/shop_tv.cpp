@@ -17,7 +17,11 @@
 #include "platform/scene/type.h"
 
 void ShopTv::Describe(Type<ShopTv>& type) {
-    type.Base<Component>().Field("whiteNoise", &ShopTv::whiteNoise).Field("show", &ShopTv::show);
+    type.Base<Component>()
+        .Field("whiteNoise", &ShopTv::whiteNoise)
+        .Field("show", &ShopTv::show)
+        .Property("on", &ShopTv::on)
+        .Property("pictureShown", &ShopTv::pictureShown);
 }
 
 void ShopTv::Created() {

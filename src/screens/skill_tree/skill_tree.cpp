@@ -42,6 +42,9 @@ void SkillTree::Describe(Type<SkillTree>& type) {
         .Field("arrowRight", &SkillTree::arrowRight)
         .Field("scroll", &SkillTree::scroll)
         .Field("buffColumnLength", &SkillTree::buffColumnLength)
+        .Property("points", &SkillTree::points)
+        .Property("buttonCount", &SkillTree::buttonCount)
+        .Property("blankCount", &SkillTree::blankCount)
         .Action("ClickWeapon", &SkillTree::ClickWeapon)
         .Action("ClickSpecial", &SkillTree::ClickSpecial);
 }

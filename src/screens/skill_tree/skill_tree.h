@@ -64,6 +64,7 @@ public:
 
     const std::vector<Ref<SkillTreeButton>>& buttons() const { return buttons_; }
     const std::vector<Slot>& slots() const { return slots_; }
+    int buttonCount() const { return static_cast<int>(buttons_.size()); }
     int blankCount() const { return static_cast<int>(blanks_.size()); }
     int points() const { return points_; }
 

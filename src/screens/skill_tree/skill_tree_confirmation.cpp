@@ -42,6 +42,9 @@ void SkillTreeConfirmation::Describe(Type<SkillTreeConfirmation>& type) {
         .Field("soundPosition", &SkillTreeConfirmation::soundPosition)
         .Field("canvasGroup", &SkillTreeConfirmation::canvasGroup)
         .Field("typeSpeed", &SkillTreeConfirmation::typeSpeed)
+        .Property("showing", &SkillTreeConfirmation::showing)
+        .Property("typing", &SkillTreeConfirmation::typing)
+        .Property("text", &SkillTreeConfirmation::fullText)
         .Action("Confirm", &SkillTreeConfirmation::Confirm)
         .Action("Hide", &SkillTreeConfirmation::Hide)
         .Action("FinishTyping", &SkillTreeConfirmation::FinishTyping);
