@@ -1,29 +1,25 @@
 #include "screens/shop/get_gold_popup.h"
 
-#include "run/player/player.h"
-#include "run/view/player_view.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/animation.h"
-#include "screens/localisation/localizers.h"
-#include "screens/skill_tree/skill_tree.h"
-#include "screens/skill_tree/skill_tree_confirmation.h"
-#include "foundation/sound/simple_music_stepper.h"
-#include "platform/audio/audio_mixer.h"
 #include "foundation/core/app.h"
+#include "foundation/sound/simple_music_stepper.h"
 #include "foundation/sound/sound_effects.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
+#include "run/player/player.h"
+#include "run/view/player_view.h"
 #include "screens/localisation/i18n.h"
 #include "screens/localisation/localizers.h"
 #include "screens/shop/shop_scene.h"
+#include "screens/skill_tree/skill_tree.h"
+#include "screens/skill_tree/skill_tree_confirmation.h"
 #include "services/store/iap_manager.h"
 
 namespace {
@@ -86,7 +82,8 @@ void GetGoldPopup::Describe(Type<GetGoldPopup>& type) {
 }
 
 void GetGoldPopup::Created() {
-    if (IAPManager* store = IAPManager::instance()) store->onPurchaseComplete.Add(this, &GetGoldPopup::OnPurchaseComplete);
+    if (IAPManager* store = IAPManager::instance())
+        store->onPurchaseComplete.Add(this, &GetGoldPopup::OnPurchaseComplete);
 }
 
 void GetGoldPopup::Destroyed() {

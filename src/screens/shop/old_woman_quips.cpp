@@ -78,15 +78,23 @@ std::string OldWomanQuips::GetQuip(const Player& player, VisitType visitType) {
         switch (visitType) {
             case VisitType::FirstTime:
                 return i18nQuipsFirstVisit.NextQuip() + " " + i18n::GetString("shop_quip_first_visit_end");
-            case VisitType::QuickReturn: return i18nQuipsQuickReturn.NextQuip();
-            default: return i18nQuipsGeneral.NextQuip();
+            case VisitType::QuickReturn:
+                return i18nQuipsQuickReturn.NextQuip();
+            default:
+                return i18nQuipsGeneral.NextQuip();
         }
     }
     std::string resource;
     switch (visitType) {
-        case VisitType::AdvertAvailable: resource = "advert_available"; break;
-        case VisitType::QuickReturn: resource = "quick_return"; break;
-        case VisitType::FirstTime: resource = "first_visit"; break;
+        case VisitType::AdvertAvailable:
+            resource = "advert_available";
+            break;
+        case VisitType::QuickReturn:
+            resource = "quick_return";
+            break;
+        case VisitType::FirstTime:
+            resource = "first_visit";
+            break;
         case VisitType::Normal: {
             float r = Draw();
             if (r < characterQuipProbability) {

@@ -2,29 +2,26 @@
 
 #include <algorithm>
 
-#include "run/player/player.h"
-#include "run/view/player_view.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/animation.h"
-#include "screens/localisation/localizers.h"
-#include "screens/skill_tree/skill_tree.h"
-#include "screens/skill_tree/skill_tree_confirmation.h"
-#include "foundation/sound/simple_music_stepper.h"
-#include "platform/audio/audio_mixer.h"
 #include "foundation/core/app.h"
 #include "foundation/core/x_animation.h"
+#include "foundation/sound/simple_music_stepper.h"
 #include "foundation/sound/sound_effects.h"
 #include "foundation/tween/delay.h"
 #include "foundation/tween/x_game_object_tween.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
 #include "run/player/player.h"
 #include "run/view/player_view.h"
+#include "screens/localisation/localizers.h"
 #include "screens/shop/shop_animation_events.h"
+#include "screens/skill_tree/skill_tree.h"
+#include "screens/skill_tree/skill_tree_confirmation.h"
 
 void Shop::Describe(Type<Shop>& type) {
     type.Base<Component>()

@@ -2,18 +2,6 @@
 
 #include <limits>
 
-#include "run/player/player.h"
-#include "run/view/player_view.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/animation.h"
-#include "screens/localisation/localizers.h"
-#include "screens/skill_tree/skill_tree.h"
-#include "screens/skill_tree/skill_tree_confirmation.h"
-#include "foundation/sound/simple_music_stepper.h"
-#include "platform/audio/audio_mixer.h"
 #include "foundation/core/app.h"
 #include "foundation/core/x_animation.h"
 #include "foundation/sound/audio_player.h"
@@ -25,21 +13,23 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
-#include "platform/ui/text.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
 #include "progression/characters/character_prefabs.h"
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
 #include "run/player/player.h"
 #include "run/view/player_view.h"
-#include "platform/render/texture.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
+#include "screens/localisation/localizers.h"
 #include "screens/shop/get_gold_popup.h"
 #include "screens/shop/shop.h"
 #include "screens/shop/shop_tv.h"
@@ -226,20 +216,22 @@ void ShopScene::ShowAd() {
     Ref<ShopScene> self(this);
     Ref<CanvasGroup> cover = overlay, ui = uiGroup;
     if (CanvasGroup* o = cover.get()) o->gameObject().SetActive(true);
-    overlayFade_ = LumoTween::Tween::Make(
-        std::make_shared<LumoTween::FloatValueUpdater>(0, 1,
-                                            [cover](const float& a) {
-                                                if (CanvasGroup* o = cover.get()) o->alpha = a;
-                                            }),
-        length, EaseFunctions::easeInCubic, [self] {
-            App::ShowAd(AdPromptType::Shop, [self](IncentivizedAdResult result) {
-                if (ShopScene* scene = self.get()) scene->OnAdResult(result);
-            });
-        });
+    overlayFade_ =
+        LumoTween::Tween::Make(std::make_shared<LumoTween::FloatValueUpdater>(0, 1,
+                                                                              [cover](const float& a) {
+                                                                                  if (CanvasGroup* o = cover.get())
+                                                                                      o->alpha = a;
+                                                                              }),
+                               length, EaseFunctions::easeInCubic, [self] {
+                                   App::ShowAd(AdPromptType::Shop, [self](IncentivizedAdResult result) {
+                                       if (ShopScene* scene = self.get()) scene->OnAdResult(result);
+                                   });
+                               });
     uiFade_ = LumoTween::Tween::Make(std::make_shared<LumoTween::FloatValueUpdater>(1, 0,
-                                                                         [ui](const float& a) {
-                                                                             if (CanvasGroup* g = ui.get()) g->alpha = a;
-                                                                         }),
+                                                                                    [ui](const float& a) {
+                                                                                        if (CanvasGroup* g = ui.get())
+                                                                                            g->alpha = a;
+                                                                                    }),
                                      length / 2, EaseFunctions::easeOutCubic);
 }
 
@@ -260,21 +252,23 @@ void ShopScene::OnAdResult(IncentivizedAdResult result) {
     }
     if (CanvasGroup* o = cover.get()) o->gameObject().SetActive(true);
     const bool complete = result == IncentivizedAdResult::Complete;
-    overlayFade_ = LumoTween::Tween::Make(
-        std::make_shared<LumoTween::FloatValueUpdater>(1, 0,
-                                            [cover](const float& a) {
-                                                if (CanvasGroup* o = cover.get()) o->alpha = a;
-                                            }),
-        length / 2, EaseFunctions::easeInCubic, [self, complete] {
-            ShopScene* scene = self.get();
-            if (!scene || !complete) return;
-            if (SkillTreeConfirmation* box = scene->dialogueBox.get(); box && scene->quips)
-                box->Show(scene->quips->GetAdWatchedQuip(), 5);
-        });
+    overlayFade_ =
+        LumoTween::Tween::Make(std::make_shared<LumoTween::FloatValueUpdater>(1, 0,
+                                                                              [cover](const float& a) {
+                                                                                  if (CanvasGroup* o = cover.get())
+                                                                                      o->alpha = a;
+                                                                              }),
+                               length / 2, EaseFunctions::easeInCubic, [self, complete] {
+                                   ShopScene* scene = self.get();
+                                   if (!scene || !complete) return;
+                                   if (SkillTreeConfirmation* box = scene->dialogueBox.get(); box && scene->quips)
+                                       box->Show(scene->quips->GetAdWatchedQuip(), 5);
+                               });
     uiFade_ = LumoTween::Tween::Make(std::make_shared<LumoTween::FloatValueUpdater>(0, 1,
-                                                                         [ui](const float& a) {
-                                                                             if (CanvasGroup* g = ui.get()) g->alpha = a;
-                                                                         }),
+                                                                                    [ui](const float& a) {
+                                                                                        if (CanvasGroup* g = ui.get())
+                                                                                            g->alpha = a;
+                                                                                    }),
                                      length, EaseFunctions::easeInQuart);
     Save& save = Storage::instance().save();
     save.OnShopChestOpen();
@@ -328,9 +322,10 @@ void ShopScene::OnLanguageChange() {
 
 void ShopScene::ResetCharacter() {
     Ref<ShopScene> self(this);
-    if (SkillTreeConfirmation* box = dialogueBox.get()) box->ShowReset([self] {
-        if (ShopScene* scene = self.get()) scene->ConfirmReset();
-    });
+    if (SkillTreeConfirmation* box = dialogueBox.get())
+        box->ShowReset([self] {
+            if (ShopScene* scene = self.get()) scene->ConfirmReset();
+        });
 }
 
 void ShopScene::ConfirmReset() {

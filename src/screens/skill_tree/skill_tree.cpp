@@ -65,9 +65,12 @@ const Purchasable* SkillTree::SkillAt(const CharacterSkillTree& tree, const Slot
 
 bool SkillTree::LockedIn(const CharacterStats& stats, const Slot& slot) {
     switch (slot.branch) {
-        case Branch::Weapon: return slot.index <= stats.primaryAbility;
-        case Branch::Special: return slot.index <= stats.specialAbility;
-        case Branch::Buff: return stats.HasBuff(slot.list, slot.index);
+        case Branch::Weapon:
+            return slot.index <= stats.primaryAbility;
+        case Branch::Special:
+            return slot.index <= stats.specialAbility;
+        case Branch::Buff:
+            return stats.HasBuff(slot.list, slot.index);
     }
     return false;
 }
@@ -77,9 +80,12 @@ bool SkillTree::ForSale(const CharacterStats& stats, const CharacterSkillTree& t
     if (!skill || LockedIn(stats, slot) || !stats.HasSkillSlot()) return false;
     if (stats.GetLevel() < skill->requiredLevel()) return false;
     switch (slot.branch) {
-        case Branch::Weapon: return slot.index == stats.primaryAbility + 1;
-        case Branch::Special: return slot.index == stats.specialAbility + 1;
-        case Branch::Buff: return stats.BuffLevel(slot.list) >= slot.index - 1;
+        case Branch::Weapon:
+            return slot.index == stats.primaryAbility + 1;
+        case Branch::Special:
+            return slot.index == stats.specialAbility + 1;
+        case Branch::Buff:
+            return stats.BuffLevel(slot.list) >= slot.index - 1;
     }
     return false;
 }
@@ -143,9 +149,10 @@ void SkillTree::Initialize(Save& save, Player& player) {
         SetPointsColor(unavailable);
     } else {
         Ref<SkillTree> self(this);
-        auto updater = std::make_shared<LumoTween::FloatValueUpdater>(0, 1, [self, available, unavailable](const float& t) {
-            if (SkillTree* me = self.get()) me->SetPointsColor(Color::Lerp(available, unavailable, t));
-        });
+        auto updater =
+            std::make_shared<LumoTween::FloatValueUpdater>(0, 1, [self, available, unavailable](const float& t) {
+                if (SkillTree* me = self.get()) me->SetPointsColor(Color::Lerp(available, unavailable, t));
+            });
         pointsPulse_ = LumoTween::Tween::Make(updater, 3);
         pointsPulse_->Loop(LumoTween::LoopType::PingPongEase);
     }
@@ -153,12 +160,14 @@ void SkillTree::Initialize(Save& save, Player& player) {
     for (int i = 0; i < static_cast<int>(tree->weapons.size()); ++i) {
         Slot slot{Branch::Weapon, 0, i};
         if (const Purchasable* skill = SkillAt(*tree, slot); skill && weaponSkillBranch)
-            AddButton(weaponSkillBranch->transform(), *skill, slot, true, LockedIn(*stats, slot), ForSale(*stats, *tree, slot));
+            AddButton(weaponSkillBranch->transform(), *skill, slot, true, LockedIn(*stats, slot),
+                      ForSale(*stats, *tree, slot));
     }
     for (int i = 0; i < static_cast<int>(tree->specials.size()); ++i) {
         Slot slot{Branch::Special, 0, i};
         if (const Purchasable* skill = SkillAt(*tree, slot); skill && specialSkillBranch)
-            AddButton(specialSkillBranch->transform(), *skill, slot, true, LockedIn(*stats, slot), ForSale(*stats, *tree, slot));
+            AddButton(specialSkillBranch->transform(), *skill, slot, true, LockedIn(*stats, slot),
+                      ForSale(*stats, *tree, slot));
     }
     if (!buffLayout) return;
     for (int list = 0; list < static_cast<int>(tree->buffLists.size()); ++list) {
@@ -269,9 +278,15 @@ void SkillTree::Purchased(const Slot& slot) {
     Player* player = player_.get();
     if (!stats || !player) return;
     switch (slot.branch) {
-        case Branch::Weapon: stats->IncrementPrimaryAbility(); break;
-        case Branch::Special: stats->IncrementSpecialAbility(); break;
-        case Branch::Buff: stats->AddBuff(slot.list, slot.index); break;
+        case Branch::Weapon:
+            stats->IncrementPrimaryAbility();
+            break;
+        case Branch::Special:
+            stats->IncrementSpecialAbility();
+            break;
+        case Branch::Buff:
+            stats->AddBuff(slot.list, slot.index);
+            break;
     }
     Initialize(*save_, *player);
     onPurchase.Raise(slot.branch == Branch::Weapon);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/tween/tween.h"
-#include "platform/core/math.h"
 #include "platform/core/event.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/scene/game_object.h"
 

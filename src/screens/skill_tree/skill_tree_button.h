@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "foundation/tween/tween.h"
-#include "platform/scene/codec.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/scene/codec.h"
 #include "platform/scene/game_object.h"
 
 class Button;

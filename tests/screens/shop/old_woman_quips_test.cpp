@@ -58,8 +58,8 @@ TEST_F(KeeperLines, ANormalGreetingPicksTheHeroTheKindOrEveryoneByTheDraw) {
         float draw;
         const char* line;
     } cases[] = {
-        {Player::Gender::Male, 0.1f, "ninja 1"},     {Player::Gender::Male, 0.35f, "male 1"},
-        {Player::Gender::Male, 0.9f, "all 1"},       {Player::Gender::Female, 0.35f, "female 1"},
+        {Player::Gender::Male, 0.1f, "ninja 1"}, {Player::Gender::Male, 0.35f, "male 1"},
+        {Player::Gender::Male, 0.9f, "all 1"},   {Player::Gender::Female, 0.35f, "female 1"},
         {Player::Gender::None, 0.35f, "all 2"},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,7 @@ protected:
         TypeOf<BaseScene>();
         TypeOf<class DontDestroyOnLoad>();
         docs["templates/singletons.yaml"] = "tag: default stepper\ncomponents: {DontDestroyOnLoad: {}, Stepper: {}}\n";
-        const char* skills[][2] = {{"w0", "Item"}, {"w1", "Item"},  {"w2", "Item"}, {"s0", "Item"},
+        const char* skills[][2] = {{"w0", "Item"}, {"w1", "Item"}, {"w2", "Item"}, {"s0", "Item"},
                                    {"s1", "Item"}, {"b0", "Buff"}, {"b1", "Buff"}, {"b2", "Buff"}};
         int price = 100;
         for (auto [name, kind] : skills) {
