@@ -197,7 +197,11 @@ void ShopScene::SetShowSkillTree(bool show) {
 }
 
 void ShopScene::ShowSkillTree() { SetShowSkillTree(true); }
-void ShopScene::ToggleGetGoldPanel() { SetShowSkillTree(!showSkillTree_); }
+void ShopScene::ToggleGetGoldPanel() {
+    SetShowSkillTree(!showSkillTree_);
+    // A question about a skill has no place beside the chests.
+    if (SkillTreeConfirmation* box = dialogueBox.get(); box && !showSkillTree_ && box->pendingSkill()) box->Hide();
+}
 void ShopScene::ShowGetGoldPanel() {
     SetShowSkillTree(false);
     Storage::instance().save().notifiedOfFreeChest = true;
