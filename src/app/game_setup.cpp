@@ -37,8 +37,12 @@
 #include "progression/describe_types.h"
 #include "run/describe_types.h"
 #include "screens/cards/describe_types.h"
+#include "screens/chests/describe_types.h"
 #include "screens/localisation/describe_types.h"
+#include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
+#include "screens/settings/describe_types.h"
+#include "screens/splash/describe_types.h"
 #include "screens/shop/describe_types.h"
 #include "screens/skill_tree/describe_types.h"
 #include "screens/widgets/describe_types.h"
@@ -114,7 +118,11 @@ void DescribeTypes() {
     Localisation::DescribeTypes();
     Services::DescribeTypes();
     Cards::DescribeTypes();
+    Results::DescribeTypes();
+    Chests::DescribeTypes();
     Scenes::DescribeTypes();
+    SettingsMenu::DescribeTypes();
+    Splash::DescribeTypes();
     SkillTreeTypes::DescribeTypes();
     ShopTypes::DescribeTypes();
     ProgressionHooks::Install();

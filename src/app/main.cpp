@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", desktopOptions.fullScreen, "Fill the screen");
     cli.add_flag("--log-input", desktopOptions.logInput, "Log every key, button and touch as it reaches the game");
     cli.add_flag("--headless", headless, "Play without a window, drawing nothing, until SIGINT or SIGTERM");
-    cli.add_option("scene", scene, "Scene to start with (default: start, which goes straight to a run)");
+    cli.add_option("scene,--scene", scene, "Scene to start with (default: start, which goes straight to a run)");
     CLI11_PARSE(cli, argc, argv);
     if (scene.empty()) scene = "start";
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/content.h"
 #include "platform/scene/game_object.h"
+#include "screens/cards/chest_cards.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
@@ -22,6 +23,10 @@ void ServiceHooks::Install() {
         card->textParams = TextParams{TextParam(parameter)};
         card->UpdateText();
         panel->AddNotification(card);
+    };
+    UnlockChestNotification::storeAvailable = [] {
+        const IAPManager* store = IAPManager::instance();
+        return store && store->available();
     };
     IAPManager::startShowingChests = [](bool vornFirst, std::function<void()> onComplete, bool autoSpin) {
         if (NotificationPanel::startShowingChests)

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
 #include "platform/input/input.h"
-#include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"

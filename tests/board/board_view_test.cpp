@@ -306,6 +306,34 @@ TEST_F(BoardView, TheAmbienceBlendsRowByRowAndEasesTheSceneTowardsTheBlend) {
     EXPECT_NEAR(lighting.fogColor.r, 0.02f, 1e-5f) << "a stopped clock moves nothing";
 }
 
+TEST_F(BoardView, APlaceThatGivesASunOrAmbientColourTintsTheSceneAndOneThatDoesNotGivesTheScenesOwnBack) {
+    GameObject& air = GameObject::Create("air");
+    SceneLighting& lighting = air.AddComponent<SceneLighting>();
+    lighting.ambientColor = Color(0, 0, 1, 1);
+    Light& sun = GameObject::Create("sun").AddComponent<Light>();
+    sun.color = Color(1, 1, 1, 1);
+    GameObject& holder = GameObject::Create("ambience");
+    holder.SetActive(false);
+    Ambience& ambience = holder.AddComponent<Ambience>();
+    ambience.boardView = view;
+    ambience.sun = &sun;
+    holder.SetActive(true);
+    GameBoardView::Environment day, dusk;
+    dusk.sunColor = Color(1, 0, 0, 1);
+    dusk.ambientColor = Color(0, 1, 0, 1);
+    view->environmentRowsGenerated = 99;  // the blend complete
+
+    view->onChangeEnvironment.Raise(day, dusk);
+    world.Frame(0.02f);
+    EXPECT_NEAR(sun.color.g, 0.98f, 1e-5f) << "each frame closes its frame time's share of the gap to the dusk's red";
+    EXPECT_NEAR(lighting.ambientColor.g, 0.02f, 1e-5f);
+    view->onChangeEnvironment.Raise(dusk, day);
+    for (int i = 0; i < 200; ++i) world.Frame(0.05f);
+    EXPECT_NEAR(sun.color.g, 1, 1e-3f) << "the day keeps the scene's own white sun";
+    EXPECT_NEAR(lighting.ambientColor.b, 1, 1e-3f);
+    EXPECT_NEAR(lighting.ambientColor.g, 0, 1e-3f);
+}
+
 TEST_F(BoardView, WhatIsLeftBehindGoesSoTheLiveObjectsStayLevelFarUpTheBoard) {
     PhysicsScene::Install(world);
     view = Content::Instantiate(Content::Template("templates/long_view")).GetComponent<GameBoardView>();

@@ -38,9 +38,7 @@ protected:
     void Show() {
         TarnAdManager::ShowIncentivizedAd([this](IncentivizedAdResult result) { results.push_back(result); });
     }
-    static HouseAdvert* Screen() {
-        return UpNamed<HouseAdvert>("house advert(Clone)");
-    }
+    static HouseAdvert* Screen() { return UpNamed<HouseAdvert>("house advert(Clone)"); }
 
     TarnAdManager* manager = nullptr;
     std::vector<IncentivizedAdResult> results;

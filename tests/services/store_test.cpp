@@ -45,9 +45,7 @@ protected:
         Frame();
         return made;
     }
-    static StoreSheet* Sheet() {
-        return UpNamed<StoreSheet>("store sheet(Clone)");
-    }
+    static StoreSheet* Sheet() { return UpNamed<StoreSheet>("store sheet(Clone)"); }
     std::string LastIapResult() const {
         for (auto it = sent.rbegin(); it != sent.rend(); ++it)
             if (it->name == "iap")

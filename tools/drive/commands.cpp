@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <yaml-cpp/yaml.h>
 
@@ -22,6 +24,8 @@
 #include "platform/scene/content.h"
 #include "platform/scene/type.h"
 #include "platform/ui/event_system.h"
+#include "screens/cards/notification.h"
+#include "screens/cards/notification_panel.h"
 
 namespace {
 
@@ -178,6 +182,36 @@ Run Click(const Args& a) {
     };
 }
 
+/// Closes, each by a click on its close button as a player would, every card that the card panel shows within S
+/// seconds; a card that only some runs bring (a new best, a skill point) needs no script of its own.
+Run Cards(const Args& a) {
+    a.Count(1, 1);
+    const double seconds = a.Number(0);
+    if (seconds < 0) throw std::runtime_error("cannot wait a negative time");
+    return [seconds](Driver& d) {
+        const int frames = static_cast<int>(std::ceil(seconds / d.frameSeconds()));
+        for (int frame = 0; frame < frames;) {
+            NotificationPanel* panel = NotificationPanel::instance();
+            std::vector<Notification*> shown;
+            if (panel) panel->gameObject().GetComponentsInChildren(shown);
+            std::optional<Vec2> at;
+            for (Notification* card : shown) {
+                GameObject* close = GameObject::Find(card->gameObject().path() + "/close");
+                if (close && (at = EventSystem::PointToClick(*close))) break;
+            }
+            if (!at) {
+                d.Frames(1);
+                ++frame;
+                continue;
+            }
+            Input::QueueTouch(0, TouchPhase::Began, *at);
+            Input::QueueTouch(0, TouchPhase::Ended, *at);
+            d.Frames(2);
+            frame += 2;
+        }
+    };
+}
+
 Run Swipe(const Args& a) {
     a.Count(4, 4);
     double from[2] = {a.Number(0), a.Number(1)}, to[2] = {a.Number(2), a.Number(3)};
@@ -330,6 +364,17 @@ Run Shot(const Args& a) {
     return [file](Driver& d) { d.Shot(file); };
 }
 
+/// Prints what the last picture cost: "draws D triangles T (shadow map: D triangles T)".
+Run Stats(const Args& a) {
+    a.Count(0, 0);
+    return [](Driver& d) {
+        FrameStats stats = d.LastShotStats();
+        std::printf("draws %d triangles %d (shadow map: draws %d triangles %d)\n", stats.drawCalls, stats.triangles,
+                    stats.shadowDrawCalls, stats.shadowTriangles);
+        std::fflush(stdout);
+    };
+}
+
 Run Tree(const Args& a) {
     a.Count(0, 0);
     return [](Driver& d) {
@@ -347,11 +392,11 @@ Run Record(const Args& a) {
 
 const std::map<std::string, Run (*)(const Args&)>& Table() {
     static const std::map<std::string, Run (*)(const Args&)> table{
-        {"scene", Scene},   {"wait", Wait}, {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
-        {"type", TypeText}, {"tap", Tap},   {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
-        {"set", Set},       {"call", Call}, {"print", Print},   {"expect", Expect}, {"until", Until},
-        {"shot", Shot},     {"tree", Tree}, {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
-        {"lay", Lay},
+        {"scene", Scene},   {"wait", Wait},   {"skip", Skip},     {"key", PressKey},  {"pad", PressPad},
+        {"type", TypeText}, {"tap", Tap},     {"click", Click},   {"swipe", Swipe},   {"monkey", Monkey},
+        {"set", Set},       {"call", Call},   {"print", Print},   {"expect", Expect}, {"until", Until},
+        {"shot", Shot},     {"tree", Tree},   {"record", Record}, {"spawn", Spawn},   {"autoplay", Autoplay},
+        {"lay", Lay},       {"stats", Stats}, {"cards", Cards},
     };
     return table;
 }

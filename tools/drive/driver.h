@@ -45,6 +45,8 @@ public:
     void Record(const std::filesystem::path& file);
     /// Draws the current frame and saves it as a PNG.
     void Shot(const std::filesystem::path& file);
+    /// The draws and triangles of the last picture.
+    FrameStats LastShotStats() const { return screenshots_.lastStats(); }
     /// The objects of the loaded scenes, one a line, indented by depth, with their components.
     std::string Tree() const;
 

@@ -39,3 +39,5 @@ void Screenshots::Take(const std::filesystem::path& file) {
     if (error) throw RenderError("Cannot make the folder " + parent.string() + " for a picture: " + error.message());
     renderer_->Screenshot(file);
 }
+
+FrameStats Screenshots::lastStats() const { return renderer_ ? renderer_->stats() : FrameStats{}; }

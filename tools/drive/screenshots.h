@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/render/renderer.h"
+
 class OffscreenContext;
 class OffscreenSurface;
 class Renderer;
@@ -21,6 +23,8 @@ public:
     /// Draws the frame at the screen's size as Input has it and writes it to `file` (relative to the current
     /// folder), making the folders above it. Throws std::runtime_error (RenderError) naming what failed.
     void Take(const std::filesystem::path& file);
+    /// What the last picture cost to draw: its draws and triangles (all zero before the first).
+    FrameStats lastStats() const;
 
 private:
     std::filesystem::path shaderFolder_;

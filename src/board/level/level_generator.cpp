@@ -18,9 +18,10 @@ void LevelGenerator::Describe(Type<LevelGenerator>& type) {
         .Field("maxChestMinutes", &LevelGenerator::maxChestMinutes)
         .Field("lookahead", &LevelGenerator::lookahead)
         .Field("board", &LevelGenerator::board)
-        .Field("environmentCount", &LevelGenerator::environmentCount)
+        .Field("boardView", &LevelGenerator::boardView)
         .Property("rowsGenerated", [](const LevelGenerator& g) { return g.rowsGenerated; })
-        .Property("skipRows", [](const LevelGenerator& g) { return g.skipRows; });
+        .Property("skipRows", [](const LevelGenerator& g) { return g.skipRows; })
+        .Action("SkipToLevel", &LevelGenerator::SkipToLevel);
 }
 
 DateTime& LevelGenerator::PreviousChestTime() {
@@ -31,6 +32,7 @@ DateTime& LevelGenerator::PreviousChestTime() {
 void LevelGenerator::Initialize(Piece* newPlayer, bool includeTutorial, const std::string& path) {
     player = newPlayer;
     levels.clear();
+    const int count = environmentCount();
     auto take = [this](std::shared_ptr<LevelV2> level) {
         if (!level) return;
         if (level->isTutorial())
@@ -44,14 +46,14 @@ void LevelGenerator::Initialize(Piece* newPlayer, bool includeTutorial, const st
             std::optional<Files::Bytes> bytes = Resources::LoadBytes(resource, {LevelV2::EXTENSION});
             if (!bytes) throw std::runtime_error("cannot read the level resource " + resource);
             try {
-                take(LevelV2::Load(*bytes, environmentCount));
+                take(LevelV2::Load(*bytes, count));
             } catch (const LevelFile::FormatError& error) {
                 Log::Error("Error loading Level at path " + resource + LevelV2::EXTENSION + " " + error.what());
             }
         }
     } else {
         for (const std::filesystem::path& file : Files::List(path, LevelV2::EXTENSION))
-            take(LevelV2::Load(file, environmentCount));
+            take(LevelV2::Load(file, count));
     }
     if (levels.empty()) {
         Log::Error("no level files found");
@@ -67,6 +69,23 @@ void LevelGenerator::Initialize(Piece* newPlayer, bool includeTutorial, const st
     levelGenerating = first;
     rowsGenerated += GenerateSection(*first->startSection, first);
     Step();
+}
+
+void LevelGenerator::SkipToLevel(const std::string& name) {
+    auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& level) { return level->name == name; });
+    if (found == levels.end()) {
+        Log::Error("there is no level " + name + " to skip to");
+        return;
+    }
+    const int n = static_cast<int>(levels.size());
+    int k = static_cast<int>(found - levels.begin());
+    while (GetEstimatedRowIndex(k) < rowsGenerated + skipRows) k += n;
+    skipRows = GetEstimatedRowIndex(k) - rowsGenerated;
+}
+
+int LevelGenerator::environmentCount() const {
+    const GameBoardView* view = boardView.get();
+    return view ? static_cast<int>(view->environments.size()) : -1;
 }
 
 int LevelGenerator::endRow() const {

@@ -17,6 +17,7 @@
 #include "board/game_board.h"
 #include "board/level/level_v2.h"
 #include "board/piece.h"
+#include "board/view/game_board_view.h"
 #include "platform/animation/curve.h"
 #include "platform/core/date_time.h"
 #include "platform/core/ref.h"
@@ -35,8 +36,9 @@ public:
     /// Rows past the player's row that must be generated.
     int lookahead = 20;
     Ref<GameBoardInfinite> board;
-    /// How many environments the board view offers; a level naming another is refused. Below 0: not checked.
-    int environmentCount = -1;
+    /// The view whose list of environments the levels index; a level naming another is refused. Without a view
+    /// nothing is checked.
+    Ref<GameBoardView> boardView;
 
     int rowsGenerated = 0;
     int skipRows = 0;
@@ -62,6 +64,8 @@ public:
     /// record throws.
     void Initialize(Piece* player, bool includeTutorial, const std::string& path);
 
+    /// How many environments the board view offers; -1 without a view.
+    int environmentCount() const;
     /// The player's row plus lookahead.
     int endRow() const;
     /// Appends whole sections until rowsGenerated reaches endRow.
@@ -77,6 +81,9 @@ public:
     /// without levels.
     float GetLevelProgressForRow(int rowIndex) const;
     void SetSkippedRows(int rows) { skipRows = rows; }
+    /// Passes over the level sequence up to the next start of the named level: the next section laid is its start.
+    /// A play script uses it to reach a later place at once. An unknown name is logged and changes nothing.
+    void SkipToLevel(const std::string& name);
     /// The chest section's weighting becomes baseChestWeighting x the curve at the minutes since the last chest.
     void AdjustChestSectionWeighting(BoardSectionV2& chestSection) const;
 

@@ -34,8 +34,12 @@ void Ambience::Created() {
         air->fog = enabled();
         fogColor = previousFogColor = air->fogColor;
         ambientIntensity = previousAmbientIntensity = air->ambientIntensity;
+        sceneAmbientColor = ambientColor = previousAmbientColor = air->ambientColor;
     }
-    if (Light* light = sun.get()) sunIntensity = previousSunIntensity = light->intensity;
+    if (Light* light = sun.get()) {
+        sunIntensity = previousSunIntensity = light->intensity;
+        sceneSunColor = sunColor = previousSunColor = light->color;
+    }
 }
 
 void Ambience::Enabled() {
@@ -52,12 +56,16 @@ void Ambience::ChangeEnvironment(const GameBoardView::Environment& to) {
     fogColor = to.fogColor;
     sunIntensity = to.sunIntensity;
     ambientIntensity = to.ambientIntensity;
+    sunColor = to.sunColor.a > 0 ? to.sunColor : sceneSunColor;
+    ambientColor = to.ambientColor.a > 0 ? to.ambientColor : sceneAmbientColor;
 }
 
 void Ambience::ChangeEnvironment(const GameBoardView::Environment& from, const GameBoardView::Environment& to) {
     previousFogColor = from.fogColor;
     previousSunIntensity = from.sunIntensity;
     previousAmbientIntensity = from.ambientIntensity;
+    previousSunColor = from.sunColor.a > 0 ? from.sunColor : sceneSunColor;
+    previousAmbientColor = from.ambientColor.a > 0 ? from.ambientColor : sceneAmbientColor;
     ChangeEnvironment(to);
 }
 
@@ -74,11 +82,15 @@ void Ambience::Frame() {
     const float targetAmbient = Blend(previousAmbientIntensity, ambientIntensity, t);
     if (SceneLighting* air = SceneLighting::Active()) {
         air->fogColor = Blend(air->fogColor, Blend(previousFogColor, fogColor, t), step);
+        air->ambientColor = Blend(air->ambientColor, Blend(previousAmbientColor, ambientColor, t), step);
         air->fogStart = fogStart;
         air->fogEnd = fogEnd;
         if (std::abs(air->ambientIntensity - targetAmbient) > threshold)
             air->ambientIntensity = Blend(air->ambientIntensity, targetAmbient, step);
     }
-    if (Light* light = sun.get(); light && std::abs(light->intensity - targetSun) > threshold)
-        light->intensity = Blend(light->intensity, targetSun, step);
+    if (Light* light = sun.get()) {
+        if (std::abs(light->intensity - targetSun) > threshold)
+            light->intensity = Blend(light->intensity, targetSun, step);
+        light->color = Blend(light->color, Blend(previousSunColor, sunColor, t), step);
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Carries the air and light of the environment under construction into the scene: the fog colour, the sun's
-// intensity and the ambient intensity blend from the place left behind to the new one as rows of the new place are
-// built (changeRate per row), and the scene's values ease towards that blend every frame, closing the scaled frame
-// time's share of the gap. Intensities within 0.01 of their target are left alone.
+// intensity and colour, and the ambient intensity and colour blend from the place left behind to the new one as rows of
+// the new place are built (changeRate per row), and the scene's values ease towards that blend every frame, closing the
+// scaled frame time's share of the gap. Intensities within 0.01 of their target are left alone.
 
 #include "board/view/game_board_view.h"
 #include "platform/core/math.h"
@@ -32,6 +32,13 @@ public:
     Color previousFogColor;
     float previousSunIntensity = 1;
     float previousAmbientIntensity = 1;
+    Color sunColor{1, 1, 1, 1};
+    Color ambientColor{1, 1, 1, 1};
+    Color previousSunColor{1, 1, 1, 1};
+    Color previousAmbientColor{1, 1, 1, 1};
+    /// The sun's and the ambient colour as the scene had them, for places that keep them.
+    Color sceneSunColor{1, 1, 1, 1};
+    Color sceneAmbientColor{1, 1, 1, 1};
 
     /// Targets become `to`'s values; the start of the blend stays.
     void ChangeEnvironment(const GameBoardView::Environment& to);

@@ -31,6 +31,8 @@ void GameBoardView::Environment::Describe(Type<Environment>& type) {
         .Field("fogColor", &Environment::fogColor)
         .Field("sunIntensity", &Environment::sunIntensity)
         .Field("ambientIntensity", &Environment::ambientIntensity)
+        .Field("sunColor", &Environment::sunColor)
+        .Field("ambientColor", &Environment::ambientColor)
         .Field("reverb", &Environment::reverb);
 }
 

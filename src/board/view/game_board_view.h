@@ -41,6 +41,10 @@ public:
         Color fogColor{0.7f, 0.8f, 0.9f, 1};
         float sunIntensity = 1;
         float ambientIntensity = 1;
+        /// The sun's colour and the sky's ambient colour here. A colour with alpha 0 (as when not given) keeps
+        /// the scene's own.
+        Color sunColor{1, 1, 1, 0};
+        Color ambientColor{1, 1, 1, 0};
         /// 0 dry .. 1 full echo.
         float reverb = 0;
     };

@@ -44,6 +44,8 @@ public:
     static Scene previousScene() { return previous_; }
 
     bool controlsScene() const final { return true; }
+    /// A run is being played in this scene, so that losing the focus pauses it; the run scene says when.
+    virtual bool running() const { return false; }
     /// The shared start-up step.
     void SceneWaking() final;
 

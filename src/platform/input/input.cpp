@@ -91,9 +91,7 @@ int holdLifts = 0;
 /// Whether a pop-up holds all input from the reader now.
 bool Held() { return modalHeld && holdLifts == 0 && modalHeld(); }
 
-bool Claimed(Key key) {
-    return Held() || (characterKeysClaimed && TypesCharacter(key) && characterKeysClaimed());
-}
+bool Claimed(Key key) { return Held() || (characterKeysClaimed && TypesCharacter(key) && characterKeysClaimed()); }
 
 /// The key flags that the game may read now.
 std::bitset<keyCount> Readable(const std::bitset<keyCount>& flags) {
@@ -124,9 +122,7 @@ bool AnyKey() {
 }
 
 bool GetMouseButton(int button) { return button >= 0 && !Held() && state.mouse.Held(static_cast<size_t>(button)); }
-bool GetMouseButtonDown(int button) {
-    return button >= 0 && !Held() && state.mouse.Down(static_cast<size_t>(button));
-}
+bool GetMouseButtonDown(int button) { return button >= 0 && !Held() && state.mouse.Down(static_cast<size_t>(button)); }
 bool GetMouseButtonUp(int button) { return button >= 0 && !Held() && state.mouse.Up(static_cast<size_t>(button)); }
 Vec2 MousePosition() { return state.mousePosition; }
 Vec2 MouseWheel() { return state.wheel; }

@@ -78,7 +78,7 @@ void ChargeBar::SetChargeAmount(float amount) {
 }
 
 void ChargeBar::AdjustAmount(float amount) {
-    if (paused_) return;
+    if (paused_ || (heldByPanel && heldByPanel())) return;
     // The overflow of one cell is not carried into the next.
     for (int i = 0; i < cellCount(); ++i)
         if (fill(i) < 1) {

@@ -1,7 +1,8 @@
 #pragma once
 // The run's charge cells, filled over time and spent by items: a weapon costs one cell, a special three. The cells
 // fill one after the other, left to right, over unscaled time; a cell that becomes full glows and fades its glow, and
-// the last one's filling sounds. While paused nothing fills and no whole charges change.
+// the last one's filling sounds. While paused nothing fills and no whole charges change; while the settings panel is
+// open nothing fills.
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void AdjustAmount(float amount);
     void SetColors(const std::vector<Color>& colors);
     const std::vector<Color>& colors() const;
+
+    /// Whether the settings panel holds the cells (nothing fills while it is open); set by the panel, which stands
+    /// above this floor.
+    static inline bool (*heldByPanel)() = nullptr;
 
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }

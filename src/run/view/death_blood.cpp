@@ -9,6 +9,7 @@
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
 #include "run/player/player.h"
+#include "screens/settings/settings_panel.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void DeathBlood::OnBloodSet(bool on) { gameObject().SetActive(on); }
 void DeathBlood::Started() {
     started_ = true;
     Enemy::onKilled.Add(this, &DeathBlood::OnEnemyKilled);
+    SettingsPanel::onBloodSet.Add(this, &DeathBlood::OnBloodSet);
     Subscribe();
 }
 
@@ -79,5 +81,6 @@ void DeathBlood::OnPlayerKilled(HealthEffector* killer) {
 
 void DeathBlood::Destroyed() {
     Enemy::onKilled.Remove(this, &DeathBlood::OnEnemyKilled);
+    SettingsPanel::onBloodSet.Remove(this, &DeathBlood::OnBloodSet);
     Unsubscribe();
 }

@@ -136,6 +136,19 @@ const std::vector<std::pair<std::string, std::string>>& DefaultStrings::Pairs() 
         {"shop_quip_advert_watch1", "Nothing but reruns..."},
         {"shop_quip_advert_watch2", "These commercial breaks seem to last forever."},
         {"shop_quip_advert_watch3", "There's never anything good on TV."},
+        {"card_title_level_up", "LEVEL UP!"},
+        {"card_title_free_chest", "FREE CHEST"},
+        {"card_title_unlock_chest", "CHEST FOUND"},
+        {"card_title_boost", "XP BOOST"},
+        {"boost_card_multiplier", "+{0}% XP"},
+        {"boost_card_time_left", "{0:0.0} hours left"},
+        {"notification_double_coins", "Double the gold of your next run!"},
+        {"breakdown_label_bonus", "Bonus"},
+        {"card_title_high_score", "NEW BEST!"},
+        {"card_title_challenge", "CHALLENGE"},
+        {"card_title_double_coins", "DOUBLE GOLD"},
+        {"challenge_daily_remind", "Remind me"},
+        {"boost_card_body", "Boosts from chests add to the XP of every run while they last."},
     };
     return pairs;
 }

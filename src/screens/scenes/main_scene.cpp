@@ -46,6 +46,9 @@
 #include "run/player/player.h"
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
+#include "screens/results/boost_panel_simple.h"
+#include "screens/results/high_score_breakdown.h"
+#include "screens/settings/settings_panel.h"
 #include "services/analytics/analytics.h"
 
 namespace {
@@ -76,7 +79,6 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("cameraAnimation", &MainScene::cameraAnimation)
         .Field("chargeBar", &MainScene::chargeBar)
         .Field("cameraFollow", &MainScene::cameraFollow)
-        .Field("scoreText", &MainScene::scoreText)
         .Field("uiAnimation", &MainScene::uiAnimation)
         .Field("ambienceAnimation", &MainScene::ambienceAnimation)
         .Field("levelGenerator", &MainScene::levelGenerator)
@@ -99,8 +101,9 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Field("deathUiSkipper", &MainScene::deathUiSkipper)
         .Field("deathPillar", &MainScene::deathPillar)
         .Field("deathScreen", &MainScene::deathScreen)
-        .Field("deathScoreText", &MainScene::deathScoreText)
-        .Field("bestScoreText", &MainScene::bestScoreText)
+        .Field("statsBreakdown", &MainScene::statsBreakdown)
+        .Field("boostPanel", &MainScene::boostPanel)
+        .Field("highScores", &MainScene::highScores)
         .Field("fallbackCharacter", &MainScene::fallbackCharacter)
         .Field("tutorial", &MainScene::tutorial)
         .Field("devModePanel", &MainScene::devModePanel)
@@ -111,6 +114,7 @@ void MainScene::Describe(Type<MainScene>& type) {
         .Action("LoadCharacterSelect", &MainScene::LoadCharacterSelect)
         .Action("LoadShopScene", &MainScene::LoadShopScene)
         .Action("SkipScoreAnimations", &MainScene::SkipScoreAnimations)
+        .Action("ShowLeaderboards", &MainScene::ShowLeaderboards)
         .Action("ShowScore", &MainScene::ShowScore)
         .Action("StartMusic", &MainScene::StartMusic)
         .Action("StartTutorial", &MainScene::StartTutorial)
@@ -147,8 +151,8 @@ void MainScene::Created() {
         if (GameBoardView* view = gameBoardView.get(); view && !view->environments.empty())
             air->ChangeEnvironment(view->environments.front());
     // The developer panel follows the settings panel's developer mode.
-    // That panel reports its changes here; until it is in the game the mode is off.
-    OnDevModeSet(false);
+    OnDevModeSet(SettingsPanel::isDevMode());
+    SettingsPanel::onDevModeSet.Add(this, &MainScene::OnDevModeSet);
 }
 
 void MainScene::OnDevModeSet(bool devMode) {
@@ -173,7 +177,9 @@ void MainScene::SetPlayer(Player* player) {
     player->levelGenerator = levelGenerator;
     // The tutorial's own start comes first until the tutorial is done.
     // Editor sections come with the settings panel's choice of folder; until then the built-in levels only.
-    if (levelGenerator) levelGenerator->Initialize(player, !save.completedTutorial, "");
+    if (levelGenerator)
+        levelGenerator->Initialize(player, !save.completedTutorial,
+                                   SettingsPanel::GetUseEditorSections() ? SettingsPanel::GetEditorSectionsPath() : "");
     if (GameBoardView* view = gameBoardView.get()) view->SetPlayer(player);
     // The hero wears the skin chosen in character select.
     playerView = player->gameObject().GetComponentInChildren<PlayerView>(true);
@@ -315,8 +321,7 @@ void MainScene::OnFirstRunTutorialComplete() {
 void MainScene::OnTutorialEndCameraComplete() { EnableCameraController(); }
 
 void MainScene::StartMusic() {
-    // Music is on unless the player turned it off in the settings ("music" stored as 0).
-    if (SimpleMusicStepper* music = music_.get(); music && Preferences::GetInt("music", 1) == 1) music->Play();
+    if (SimpleMusicStepper* music = music_.get(); music && SettingsPanel::GetMusicEnabled()) music->Play();
 }
 
 void MainScene::OnPlayerFirstMove(Index2) {
@@ -341,7 +346,6 @@ void MainScene::Frame() {
         if (SimpleMusicStepper* music = music_.get()) ReleaseMusicLayers(*music, distance, level + audioEnvOffset);
     }
     if (running_) runTime += World::Current().deltaTime();
-    if (scoreText && player()) scoreText->SetText(std::to_string(player()->points));
 }
 
 std::string MainScene::KillerName(const GameObject* killer, bool lifebarDepleted) {
@@ -358,12 +362,13 @@ std::int64_t MainScene::BoostXp(std::span<const Boost> boosts, std::int64_t poin
 }
 
 MainScene::RunFigures MainScene::FiguresOf(const Player& player) {
-    return {player.points,         player.distance(),      player.coins,
-            player.bestKillStreak, player.chestsCollected, player.characterName};
+    return {player.points,          player.coins, player.distance(),   player.bestKillStreak,
+            player.chestsCollected, player.type,  player.characterName};
 }
 
-bool MainScene::BookRun(Save& save, const RunFigures& run, const std::string& killerName) {
-    bool hadBest = save.HasHighScores();
+MainScene::Booking MainScene::BookRun(Save& save, const RunFigures& run, const std::string& killerName) {
+    Booking booking;
+    booking.hadBest = save.HasHighScores();
     save.OnDeath(killerName);
     GamesService& games = GamesService::Current();
     if (games.isSignedIn()) {
@@ -373,15 +378,20 @@ bool MainScene::BookRun(Save& save, const RunFigures& run, const std::string& ki
         games.ReportScore(run.bestKillStreak, SocialIds::kill_streak(), report);
         games.ReportScore(run.coins, SocialIds::gold_collected(), report);
     }
+    booking.delta = run.points - save.GetHighScore(Save::ScoreType::Score()).amount;
     save.SubmitHighScores(run.points, run.distance, run.coins, run.bestKillStreak);
-    if (CharacterStats* stats = save.GetCurrentCharacter()) stats->AddXp(run.points + BoostXp(xpBoosts, run.points));
+    if (CharacterStats* stats = save.GetCurrentCharacter()) {
+        booking.startXp = stats->xp;
+        booking.boostXp = BoostXp(xpBoosts, run.points);
+        stats->AddXp(run.points + booking.boostXp);
+    }
     if (levelGenerator) {
         int reached = levelGenerator->GetLevelIndexForRow(run.distance);
         for (int i = 1; i <= reached; ++i) save.IncrementLevelReached(i);
     }
     CallAfterRunEnd(player());
     save.MarkSignificantChange();
-    return hadBest;
+    return booking;
 }
 
 void MainScene::OnScoreReported(bool success) {
@@ -418,17 +428,20 @@ void MainScene::OnPlayerKilled(HealthEffector* killer) {
     Vec3 at = p->transform().position();
     if (deathPillar) Content::Instantiate(*deathPillar, Vec3{at.x, 0.1f, at.z}, Math::Euler({90, 0, 0}));
     Save& save = Storage::instance().save();
-    std::int64_t bestBefore = save.GetHighScore(Save::ScoreType::Score()).amount;
     std::string killerName = KillerName(killer ? &killer->gameObject() : nullptr, lifebar && lifebar->depleted());
-    bool hadBest = BookRun(save, figures_, killerName);
+    const Booking booking = BookRun(save, figures_, killerName);
 
     if (cameraController) cameraController->SetEnabled(false);
     if (lifebar)
         if (LifebarAudio* audio = lifebar->GetComponent<LifebarAudio>()) audio->OnPlayerKilled();
-    if (bestScoreText) {
-        std::int64_t best = save.GetHighScore(Save::ScoreType::Score()).amount;
-        bool beaten = hadBest && figures_.points > bestBefore;
-        bestScoreText->SetText(beaten ? "new best!" : "best " + std::to_string(best));
+    if (StatsBreakdown* results = statsBreakdown.get())
+        if (CharacterStats* stats = save.GetCurrentCharacter())
+            results->Initialize(Storage::instance().shared(), *stats, booking.startXp, figures_, booking.boostXp,
+                                !booking.hadBest, booking.delta);
+    if (BoostPanelSimple* boosts = boostPanel.get()) boosts->Initialize(xpBoosts);
+    if (HighScoreBreakdown* best = highScores.get(); best && booking.hadBest) {
+        best->Initialize(save);
+        best->gameObject().SetActive(true);
     }
 
     if (cameraAnimation) XAnimation::Play(*cameraAnimation, "camera_end", {});
@@ -441,12 +454,14 @@ void MainScene::OnPlayerKilled(HealthEffector* killer) {
 }
 
 void MainScene::OnDeathUiDelayElapsed() {
-    // Until the results screen exists the death screen stands in for it: the score, the best, and the retry button.
-    // It has no animation of its own, so it is complete as soon as it shows.
-    if (!deathScreen) return;
-    deathScreen->SetActive(true);
+    StatsBreakdown* results = statsBreakdown.get();
+    if (!results) return;
+    if (deathScreen) deathScreen->SetActive(true);
+    Ref<MainScene> self(this);
+    results->Play([self] {
+        if (MainScene* scene = self.get()) scene->OnStatsBreakdownComplete();
+    });
     ShowScore();
-    OnStatsBreakdownComplete();
 }
 
 void MainScene::OnStatsBreakdownComplete() {
@@ -459,20 +474,25 @@ void MainScene::ShowScore() {
         uiAnimation->Play("main_scene_ui_slide_out");
         if (skipDeathUiSlideDown) XAnimation::SetNormalizedTime(*uiAnimation, 1);
     }
-    std::string points = std::to_string(died_ || !player() ? figures_.points : player()->points);
-    if (scoreText) scoreText->SetText(points);
-    if (deathScoreText) deathScoreText->SetText(points);
-    // The in-run counter stops here: the player is gone.
-    scoreText = nullptr;
+    // The score stays as it ended: the view that counted it goes.
+    ScoreView* view = scoreView.get();
+    if (!view) return;
+    if (Text* text = view->text.get())
+        text->SetText(std::to_string(died_ || !player() ? figures_.points : player()->points));
+    Destroy(*view);
 }
 
 void MainScene::SkipScoreAnimations() {
     if (skipCooldown_ && skipCooldown_->isRunning()) return;
-    if (SoundEffects* sounds = SoundEffects::instance()) sounds->PlaySound("button click", transform().position());
+    StatsBreakdown* results = statsBreakdown.get();
+    if (SoundEffects* sounds = SoundEffects::instance())
+        sounds->PlaySound("button click", results ? results->transform().position() : transform().position());
     if (cameraEndDelay_ && cameraEndDelay_->isRunning()) {
         skipDeathUiSlideDown = true;
         cameraEndDelay_->Finish();
         skipCooldown_ = LumoTween::Delay::Make(skipCooldownTime);
+    } else if (results && results->playing) {
+        results->Finish();
     }
 }
 
@@ -487,6 +507,11 @@ void MainScene::Destroyed() {
         guide->onHopsComplete.Remove(this, &MainScene::OnTutorialHopsComplete);
         guide->onComplete.Remove(this, &MainScene::OnFirstRunTutorialComplete);
     }
+    SettingsPanel::onDevModeSet.Remove(this, &MainScene::OnDevModeSet);
     CallAfterRunEnd(p);
     if (cameraEndDelay_) cameraEndDelay_->Stop(false);
+}
+
+void MainScene::ShowLeaderboards() {
+    if (SettingsPanel* panel = SettingsPanel::instance()) panel->ShowLeaderboards();
 }

@@ -18,9 +18,11 @@
 #include "platform/core/ref.h"
 #include "progression/save/boost.h"
 #include "run/player/player.h"
+#include "screens/results/stats_breakdown.h"
 
 class Ambience;
 class Animation;
+class BoostPanelSimple;
 class BuffsView;
 class CoinTextEmitter;
 class DeathBlood;
@@ -35,6 +37,7 @@ class ScoreView;
 class ChargeBar;
 class FollowMulti;
 class HealthEffector;
+class HighScoreBreakdown;
 class GameBoardView;
 class LevelGenerator;
 class Lifebar;
@@ -58,8 +61,6 @@ public:
     Ref<ChargeBar> chargeBar;
     /// The camera rig's follow; the player joins its targets.
     Ref<FollowMulti> cameraFollow;
-    /// The in-run score; it gets the final score at the end and then stops counting.
-    Ref<Text> scoreText;
     /// Clips "scene_ui_off", "main_scene_ui_slide_in", "main_scene_ui_top_slide_in", "main_scene_ui_bottom_slide_in",
     /// "main_scene_ui_slide_out", "death_ui_buttons_slide_in".
     Ref<Animation> uiAnimation;
@@ -79,10 +80,12 @@ public:
     Ref<GameObject> deathUiSkipper;
     /// Spawned where the player died.
     Ref<GameObject> deathPillar;
-    /// The death screen with its final and best scores; its button reloads the run.
+    /// What shows after a death, inactive until then: the results, the best scores and the buttons to go on.
     Ref<GameObject> deathScreen;
-    Ref<Text> deathScoreText;
-    Ref<Text> bestScoreText;
+    /// The results screen, its boost countdown and the best-scores panel, set up at the death.
+    Ref<StatsBreakdown> statsBreakdown;
+    Ref<BoostPanelSimple> boostPanel;
+    Ref<HighScoreBreakdown> highScores;
     /// Spawned when the save names a character that the roster lacks (or there is no roster).
     Ref<GameObject> fallbackCharacter;
     /// Kill feedback, the floating numbers, the input, the item buttons and the buff bar: each gets the player.
@@ -112,7 +115,7 @@ public:
     Ref<PlayerView> playerView;
     /// Wires a player to the run; the scene's creation step calls it with the spawned character.
     void SetPlayer(Player* player);
-    bool running() const { return running_; }
+    bool running() const override { return running_; }
     void SetRunning(bool running) { running_ = running; }
     /// Scaled seconds from the first hop to the death.
     float runTime = 0;
@@ -128,6 +131,8 @@ public:
     void LoadShopScene();
     /// One tap skips the wait after death.
     void SkipScoreAnimations();
+    /// The games service's leaderboards, through the settings panel.
+    void ShowLeaderboards();
     void ShowScore();
     void StartMusic();
     /// Hands the controllers to the tutorial and listens to its two events.
@@ -154,20 +159,20 @@ public:
     /// The experience that boosts add to a run's points: the ceiling of the multipliers' sum times the points.
     static std::int64_t BoostXp(std::span<const Boost> boosts, std::int64_t points);
     /// What the run scene keeps of a run: the player's object goes at its death, the figures stay.
-    struct RunFigures {
-        std::int64_t points = 0;
-        std::int32_t distance = 0;
-        std::int32_t coins = 0;
-        std::int32_t bestKillStreak = 0;
-        std::int32_t chestsCollected = 0;
-        std::string characterName;
-    };
+    using RunFigures = StatsBreakdown::RunFigures;
     static RunFigures FiguresOf(const Player& player);
     const RunFigures& figures() const { return figures_; }
 
-    /// Books a finished run into the save: deaths, best scores, experience, levels reached, challenges. Returns
-    /// whether a best score was stored before it.
-    bool BookRun(Save& save, const RunFigures& run, const std::string& killerName);
+    /// What booking a run found out, for the results.
+    struct Booking {
+        bool hadBest = false;
+        /// The hero's experience before the run, and what the boosts added to the run's points.
+        std::int64_t startXp = 0, boostXp = 0;
+        /// The run's points less the best score stored before it.
+        std::int64_t delta = 0;
+    };
+    /// Books a finished run into the save: deaths, best scores, experience, levels reached, challenges.
+    Booking BookRun(Save& save, const RunFigures& run, const std::string& killerName);
 
     const std::shared_ptr<LumoTween::Delay>& cameraEndDelay() const { return cameraEndDelay_; }
     /// The wait after a death in the tutorial, at whose end the run starts again.

@@ -11,6 +11,7 @@
 #include "board/level/level_generator.h"
 #include "board/level/level_v2.h"
 #include "board/piece.h"
+#include "board/view/game_board_view.h"
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -159,6 +160,29 @@ TEST_F(LevelGeneration, ALevelStartsWithItsStartSectionAndThePortalJumpsToOne) {
     EXPECT_EQ(MiddleType(24), static_cast<int>(Cell::Type::EmptyTarget));
 }
 
+TEST_F(LevelGeneration, SkippingToALevelLaysItsStartNextWhetherItComesStraightOnOrLaterInTheRound) {
+    for (const char* name : {"A", "B", "C", "D"}) {
+        auto level = Level(name, 8);
+        level->sections.push_back(Section(std::string(name) + " drawn", 4, Cell::Type::Coin));
+        level->Save(folder);
+    }
+    Start(24);
+    // Rows 0..23 hold A, B and C. D comes next anyway; then, from row 36 (A's drawn section of the second round),
+    // B's start is four level rows on.
+    struct Step {
+        const char* name;
+        int playerRow, firstRow, skipRows;
+    };
+    for (Step step : {Step{"D", 10, 24, 0}, Step{"B", 22, 36, 4}}) {
+        generator->SkipToLevel(step.name);
+        EXPECT_EQ(generator->skipRows, step.skipRows) << step.name;
+        Place(step.playerRow);
+        generator->Step();
+        EXPECT_EQ(board->GetLevelAtRow(step.firstRow)->name, step.name);
+        EXPECT_EQ(MiddleType(step.firstRow), static_cast<int>(Cell::Type::EmptyTarget)) << step.name << ": its start";
+    }
+}
+
 TEST_F(LevelGeneration, TheTutorialOpensTheFirstLevelAndNoLevelsMeansNoBoard) {
     auto tutorial = Level("_tutorial", 50);
     tutorial->startSection = Section("start", 6, Cell::Type::Heal);
@@ -194,7 +218,10 @@ TEST_F(LevelGeneration, BadLevelFilesAreSkippedAndTheOthersPlay) {
     broken->environmentType = 9;
     broken->Save(folder);
     std::ofstream(folder / "C.txt") << "not a level";
-    generator->environmentCount = 5;
+    // The board view offers five places: a level in the tenth is refused.
+    auto& view = GameObject::Create("view").AddComponent<GameBoardView>();
+    view.environments.resize(5);
+    generator->boardView = &view;
     std::vector<std::string> errors;
     uint64_t handler = Log::onMessage().Add(nullptr, [&](const std::string& text, const std::string&, LogKind kind) {
         if (kind == LogKind::Error) errors.push_back(text);

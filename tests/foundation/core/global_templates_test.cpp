@@ -25,6 +25,11 @@ std::optional<std::string> ReadAsset(const std::string& path) {
     if (path == "templates/app/singletons_sound.yaml") return "name: sound\n";
     // So do the advert and purchase managers.
     if (path == "templates/app/singletons_services.yaml") return "name: services\n";
+    // The localisation and the settings panel stand above it as well.
+    if (path == "templates/app/singletons_localisation.yaml") return "name: localisation\n";
+    if (path == "templates/settings/panel.yaml") return "name: settings panel\n";
+    // The chest chain stands on the screens' floor.
+    if (path == "templates/chests/chain.yaml") return "name: chests\n";
     std::ifstream file(kAssets / path);
     if (!file) return std::nullopt;
     std::stringstream text;

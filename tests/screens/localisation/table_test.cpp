@@ -135,7 +135,7 @@ TEST(LocalisationTable, TheShippedTableHasEveryBuiltInKeyInEnglishWithTheSamePla
     LocalizationCSVParser parser;
     parser.ParseData(bytes.str());
     EXPECT_EQ(log.Count(LogKind::Warning), 0);
-    EXPECT_EQ(DefaultStrings::Pairs().size(), 131u);
+    EXPECT_EQ(DefaultStrings::Pairs().size(), 144u);
     for (const auto& [key, builtIn] : DefaultStrings::Pairs()) {
         std::string text;
         ASSERT_TRUE(parser.TryGetString(DeviceLanguage::English, key, text)) << key;

@@ -31,6 +31,7 @@
 #include "run/hud/lifebar.h"
 #include "run/input/player_controller_keys.h"
 #include "run/input/tutorial.h"
+#include "screens/scenes/hud/score_view.h"
 #include "screens/widgets/progress_bar.h"
 
 namespace {
@@ -51,6 +52,8 @@ protected:
         TypeOf<Stepper>();
         TypeOf<class DontDestroyOnLoad>();
         TypeOf<Text>();
+        TypeOf<ScoreView>();
+        TypeOf<StatsBreakdown>();
         TypeOf<GameBoardInfinite>();
         TypeOf<LevelGenerator>();
         TypeOf<SimpleMusicStepper>();
@@ -100,9 +103,10 @@ objects:
             - {to: hop_right 2, conditions: [{parameter: step, mode: equals, value: 3}]}
             - {to: backflip, conditions: [{parameter: step, mode: equals, value: 4}]}
   lifebar: {components: {ProgressBar: {startProgress: 1}, Lifebar: {progressBar: /lifebar}}}
+  score: {components: {Text: {}, ScoreView: {text: /score}}}
   death:
     active: false
-    children: {score: {components: {Text: {}}}}
+    children: {results: {components: {StatsBreakdown: {startDelay: 0}}}}
   scene controller:
     tag: scene controller
     components:
@@ -116,7 +120,8 @@ objects:
         lifebar: /lifebar
         deathUiDelay: 1
         deathScreen: /death
-        deathScoreText: /death/score
+        statsBreakdown: /death/results
+        scoreView: /score
         playerControllers: [/keys]
         tutorial: /tutorial
 )";
@@ -228,7 +233,9 @@ TEST_F(RunScene, ADeathBooksTheRunAndTheScoreStaysAfterTheHeroHasGone) {
     EXPECT_FALSE(scene->deathScreen->activeSelf()) << "the death screen waits for the delay";
     Run(0.6f);
     EXPECT_TRUE(scene->deathScreen->activeSelf());
-    EXPECT_EQ(scene->deathScoreText->text, "101") << "kept from the hero that has gone";
+    const GameObject* score = GameObject::Find("score");
+    EXPECT_EQ(score->GetComponent<Text>()->text, "101") << "kept from the hero that has gone";
+    EXPECT_EQ(score->GetComponent<ScoreView>(), nullptr) << "and counted no further";
 }
 
 TEST_F(RunScene, AnEmptyBarKillsTheHeroAndTheRunIsBookedOnce) {
@@ -335,13 +342,13 @@ TEST_F(FirstRun, ADeathInTheTutorialBooksNothingAndStartsTheRunAgainWithIt) {
     EXPECT_EQ(save().deathCount(), 0);
     EXPECT_FALSE(save().HasHighScores());
     EXPECT_FALSE(save().hasSignificantChanges());
+    Ref<MainScene> first(scene);
     Run(0.5f);
-    EXPECT_EQ(World::Current().FindWithTag("scene controller")->GetComponent<MainScene>(), scene)
-        << "the reload waits for the delay";
+    EXPECT_EQ(first.get(), scene) << "the reload waits for the delay";
     Run(0.6f);
     MainScene* again = World::Current().FindWithTag("scene controller")->GetComponent<MainScene>();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, scene) << "the run has started again";
+    EXPECT_EQ(first.get(), nullptr) << "the run has started again, in a new scene";
     EXPECT_FALSE(again->deathScreen->activeSelf());
     EXPECT_FALSE(save().completedTutorial);
 }
