@@ -10,6 +10,7 @@
 #include "platform/ui/ui_image.h"
 #include "run/player/player.h"
 #include "run/view/player_view.h"
+#include "screens/cards/chest_cards.h"
 #include "screens/localisation/localizers.h"
 #include "screens/shop/get_gold_popup.h"
 #include "screens/shop/old_woman_quips.h"
@@ -35,4 +36,6 @@ void ShopTypes::DescribeTypes() {
     TypeOf<ShopTv>();
     TypeOf<GetGoldPopup>();
     TypeOf<GetGoldListItem>();
+    // The free-chest card opens the shop on its chest panel.
+    FreeChestNotification::showShopChestsOnStart = [] { ShopScene::SHOW_CHESTS_ON_START = true; };
 }

@@ -30,6 +30,7 @@
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
 #include "screens/localisation/localizers.h"
+#include "screens/settings/settings_panel.h"
 #include "screens/shop/get_gold_popup.h"
 #include "screens/shop/shop.h"
 #include "screens/shop/shop_tv.h"
@@ -103,7 +104,8 @@ void ShopScene::Created() {
                                            });
                                        sweep_ = LumoTween::Tween::Make(updater, 20);
                                    }));
-        if (Preferences::GetInt("music", 1) == 1) music->Play();
+        if (SettingsPanel::GetMusicEnabled()) music->Play();
+        SettingsPanel::onMusicSet.Add(this, &ShopScene::OnMusicSet);
     }
 
     const Scene cameFrom = currentScene();
@@ -320,6 +322,15 @@ void ShopScene::OnCreditCheckFail() {
     if (Animator* button = getGoldButton.get(); button && button->gameObject().activeSelf()) button->Play("shining", 0);
 }
 
+void ShopScene::OnMusicSet(bool on) {
+    SimpleMusicStepper* music = shopMusic.get();
+    if (!music || exiting_) return;
+    if (on)
+        music->Play();
+    else
+        music->Stop();
+}
+
 void ShopScene::OnLanguageChange() {
     if (SkillTreeConfirmation* box = dialogueBox.get()) box->Hide();
 }
@@ -372,4 +383,5 @@ void ShopScene::Destroyed() {
     if (SkillTree* tree = skillTree.get()) tree->onPurchase.Remove(this, &ShopScene::OnPurchase);
     Save::onCreditCheckFail.Remove(this, &ShopScene::OnCreditCheckFail);
     i18n::onLanguageChange.Remove(this, &ShopScene::OnLanguageChange);
+    SettingsPanel::onMusicSet.Remove(this, &ShopScene::OnMusicSet);
 }

@@ -89,6 +89,7 @@ private:
     void TryRatingPrompt();
     void OnCreditCheckFail();
     void OnLanguageChange();
+    void OnMusicSet(bool on);
     void OnAdResult(IncentivizedAdResult result);
     void ConfirmReset();
     void SetShowSkillTree(bool show);
