@@ -6,8 +6,10 @@
 #include "screens/cards/notification.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
+#include "screens/widgets/link.h"
 #include "services/service_overlay.h"
 #include "services/store/iap_manager.h"
+#include "services/web_page.h"
 
 void ServiceHooks::Install() {
     ServiceCards::showError = [](const std::string& key) {
@@ -28,6 +30,8 @@ void ServiceHooks::Install() {
         const IAPManager* store = IAPManager::instance();
         return store && store->available();
     };
+    // A link's page opens in the system browser, for http and https addresses only.
+    Link::SetOpener([](const std::string& url) { WebPage::Open(url); });
     IAPManager::startShowingChests = [](bool vornFirst, std::function<void()> onComplete, bool autoSpin) {
         if (NotificationPanel::startShowingChests)
             NotificationPanel::startShowingChests(vornFirst, std::move(onComplete), autoSpin);

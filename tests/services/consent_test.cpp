@@ -89,6 +89,26 @@ TEST_F(Consent, TheServicesAnswerIsStoredAndEveryFailureCountsAsTheRulesApplying
     }
 }
 
+TEST_F(Consent, NoServiceListeningCountsAsTheRulesApplying) {
+    // A port of this machine that nothing listens on: taken from the system, then let go.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    Settings::Set("consentService", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    LogCatcher log;
+    Gdpr::Initialize();
+    RunUntilKnown(5);
+    ASSERT_TRUE(Gdpr::IsInitialized());
+    EXPECT_EQ(Preferences::GetInt(Gdpr::isApplicableKey, -1), 1);
+    EXPECT_TRUE(log.Has("[GDPR] isgdpr failed: ", LogKind::Error));
+    EXPECT_TRUE(log.Has("[GDPR] Initialization completed with failure", LogKind::Info));
+}
+
 TEST_F(Consent, ASlowServiceNeverBlocksAFrameAndTimesOut) {
     LoopbackServer server({200, R"({"isgdpr": false})", 3000ms});
     HttpGet request(server.base() + "/isgdpr", {300ms, 1024});
@@ -122,7 +142,12 @@ TEST_F(Consent, PlainHttpGoesToThisMachineOnlyAndNothingLeavesForAnotherHost) {
     }
     for (const char* host : {"localhost", "127.0.0.1", "127.4.5.6", "::1", "[::1]"})
         EXPECT_TRUE(HttpGet::IsLoopbackHost(host)) << host;
-    EXPECT_FALSE(HttpGet::IsLoopbackHost("10.0.0.1"));
+    for (const char* host : {"10.0.0.1", "127.example.com", "127.0.0.1.example.com", "128.0.0.1"})
+        EXPECT_FALSE(HttpGet::IsLoopbackHost(host)) << host;
+    // A name that only looks like this machine is not asked over plain HTTP.
+    HttpGet named("http://127.0.0.1.example.com/isgdpr", {});
+    EXPECT_TRUE(named.done());
+    EXPECT_NE(named.error().find("refused"), std::string::npos) << named.error();
 }
 
 /// A TLS server on this machine with a certificate that nobody signed, run by the system's openssl for the length of

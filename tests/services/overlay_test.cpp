@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/service_hooks.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
+#include "screens/widgets/link.h"
 #include "services/service_overlay.h"
+#include "services/store/iap_manager.h"
 #include "services/web_page.h"
 #include "services/web_page_button.h"
 #include "services_kit.h"
@@ -83,6 +86,27 @@ TEST_F(Overlays, AWebPageButtonIsHiddenWithoutAnAddressAndOpensHttpPagesOnly) {
     Settings::Set("publisherSite", "file:///etc");
     privacy.Open();
     EXPECT_EQ(opened, std::vector<std::string>{"https://publisher.example/privacy-policy"});
+    WebPage::SetOpener([](const std::string&) { return false; });
+}
+
+TEST_F(Overlays, ALinkOpensItsPageInTheBrowserOnceTheGameIsSetUp) {
+    std::vector<std::string> opened;
+    WebPage::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ServiceHooks::Install();
+    GameObject& object = GameObject::Create("link");
+    Link& link = object.AddComponent<Link>();
+    for (const char* url : {"https://publisher.example/", "file:///etc/passwd"}) {
+        link.url = url;
+        link.OpenUrl();
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://publisher.example/"});
+    Link::SetOpener({});
+    ServiceCards::showError = nullptr;
+    ServiceCards::showMessage = nullptr;
+    IAPManager::startShowingChests = nullptr;
     WebPage::SetOpener([](const std::string&) { return false; });
 }
 

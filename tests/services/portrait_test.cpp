@@ -1,19 +1,26 @@
 // The photo stage drawn offscreen: one turn's frames at the texture's size with the model back where it began, only
-// the portrait layer in the picture, nothing for no frames, and a PNG snapshot.
+// the portrait layer in the picture, nothing for no frames, and a PNG snapshot; one full-size turn written into a
+// picture without a frame of the game taking over 100 ms.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/physics/layers.h"
 #include "platform/render/render_fixture.h"
 #include "platform/render/render_texture.h"
+#include "platform/storage/data_folder.h"
 #include "progression/characters/character_prefabs.h"
+#include "services/share/gif_maker.h"
 #include "services/share/portrait_renderer.h"
 
 namespace {
 
 class PortraitStage : public RenderFixture {
 protected:
-    PortraitStage() {
+    explicit PortraitStage(Index2 size = {64, 64}) {
         Layers::Define(13, "portrait");
         // The roster's one character: a red box, kept asleep as its template.
         GameObject& model = Box({0, 0, 0}, {1, 2, 1}, {1, 0, 0, 1}, "red hero");
@@ -37,7 +44,7 @@ protected:
         camera->backgroundColor = {0, 0, 1, 1};
         stage->playerHolder = &turntable;
         stage->cam = camera;
-        stage->textureSize = {64, 64};
+        stage->textureSize = size;
         holder.SetActive(true);
         stage->SetCharacter(Character::Ninja, nullptr);
         world.Frame(1 / 60.0f);
@@ -74,6 +81,42 @@ TEST_F(PortraitStage, OneTurnGivesItsFramesWithOnlyTheModelDrawn) {
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
     EXPECT_EQ(png[2], 'N');
+}
+
+class FullSizePortrait : public PortraitStage {
+protected:
+    FullSizePortrait() : PortraitStage({256, 256}) {}
+};
+
+TEST_F(FullSizePortrait, OneTurnIsWrittenWithoutAFrameOfTheGameTakingOver100Milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    GifMaker maker((DataFolder::MakeTemporary() / "skin_reward.gif").string(), 10, ThreadPriority::BelowNormal);
+    bool heard = false, written = false;
+    // The frame in which the card asks for the picture: the capture of the turn and the writer's start.
+    auto start = Clock::now();
+    std::vector<GifFrame> frames = stage->GetGifFrames(25);
+    ASSERT_EQ(frames.size(), 25u);
+    EXPECT_EQ(frames.front().width, 256);
+    stage->StartRoutine(maker.WriteGif(std::move(frames), 2.5f, [&](bool ok) {
+        heard = true;
+        written = ok;
+    }));
+    world.Frame(1 / 60.0f);
+    double longest = std::chrono::duration<double>(Clock::now() - start).count();
+    // Then the frames while the worker encodes, until the card hears the picture is written.
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    int frameCount = 0;
+    while (!heard && Clock::now() < end) {
+        start = Clock::now();
+        world.Frame(1 / 60.0f);
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+        ++frameCount;
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(written);
+    EXPECT_GT(frameCount, 1);  // the encoding itself took frames: it ran beside them
+    EXPECT_LT(longest, 0.100);
 }
 
 }  // namespace

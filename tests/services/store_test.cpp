@@ -61,10 +61,15 @@ protected:
 TEST_F(Store, AChestPackBoughtOnTheSheetReachesTheSaveOnDiskAndOpensTheChestChain) {
     IAPManager& iap = StartManager();
     ASSERT_TRUE(iap.available());
-    std::vector<std::string> completed;
-    iap.onPurchaseComplete.Add(
-        nullptr, std::function<void(const Product&)>([&](const Product& product) { completed.push_back(product.id); }));
     const int before = Storage::instance().save().vornChests;
+    // What the disk holds when the purchase is reported complete: it is written first.
+    std::vector<std::string> completed;
+    std::optional<int> onDiskWhenReported;
+    iap.onPurchaseComplete.Add(nullptr, std::function<void(const Product&)>([&](const Product& product) {
+                                   completed.push_back(product.id);
+                                   if (auto bytes = Files::ReadBytes(Storage::instance().currentSavePath()))
+                                       if (auto read = SaveCodec::Read(*bytes)) onDiskWhenReported = read->vornChests;
+                               }));
     iap.PurchaseIAP(IAPManager::CHEST_TIER_2);
     EXPECT_TRUE(iap.loading());
     Frame();
@@ -83,6 +88,7 @@ TEST_F(Store, AChestPackBoughtOnTheSheetReachesTheSaveOnDiskAndOpensTheChestChai
     EXPECT_EQ(onDisk->vornChests, before + 25);
     EXPECT_EQ(chainsStarted, std::vector<bool>{true});
     EXPECT_EQ(completed, std::vector<std::string>{"chest_tier_2"});
+    EXPECT_EQ(onDiskWhenReported, std::optional<int>(before + 25));
     EXPECT_EQ(LastIapResult(), "Success ");
     EXPECT_TRUE(cards.empty());
 }

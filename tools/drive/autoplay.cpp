@@ -233,7 +233,12 @@ AutoplayResult Autoplay(Driver& driver, double hopsPerSecond, double seconds) {
                 const Stepper* clock = Stepper::defaultStepper();
                 const double hop = clock ? clock->StepperTimeToSeconds(player->duration) : player->duration;
                 Planner planner(*board, lifebar && lifebar->progress() < 0.45f, BeatClock::Now(), hop, interval);
+                // A hop over an edge ends beyond it until the edge sends the hero round, so plan from where he
+                // will stand then.
                 Index2 at = player->moveEnd();
+                const int half = board->halfWidth();
+                if (at.x > half) at.x -= 2 * half + 1;
+                if (at.x < -half) at.x += 2 * half + 1;
                 Inventory* inventory = player->inventory.get();
                 if (inventory && SlotReady(*player, inventory->specialSlot()) && planner.EnemyAhead(at.x, at.y, 3)) {
                     Press(Key::R);

@@ -9,7 +9,7 @@ namespace XParticleSystem {
 void Release(ParticleSystem& system, bool togglePlaying) {
     system.transform().SetParent(nullptr);
     if (Lifetime* lifetime = system.GetComponent<Lifetime>()) {
-        lifetime->seconds = system.main.duration + system.main.startLifetime.constant;
+        lifetime->seconds = system.main.duration + system.main.startLifetime.Max();
         lifetime->SetEnabled(true);
     }
     if (togglePlaying) {

@@ -9,7 +9,6 @@
 #include "run/health/has_health.h"
 #include "run/health/health_effector.h"
 #include "run/player/player.h"
-#include "screens/settings/settings_panel.h"
 
 namespace {
 
@@ -35,12 +34,14 @@ void DeathBlood::SetPlayer(Player* player) {
     if (started_) Subscribe();
 }
 
+Player* DeathBlood::player() const { return player_.get(); }
+
 void DeathBlood::OnBloodSet(bool on) { gameObject().SetActive(on); }
 
 void DeathBlood::Started() {
     started_ = true;
     Enemy::onKilled.Add(this, &DeathBlood::OnEnemyKilled);
-    SettingsPanel::onBloodSet.Add(this, &DeathBlood::OnBloodSet);
+    if ((listenedSetting_ = bloodSetting)) listenedSetting_->Add(this, &DeathBlood::OnBloodSet);
     Subscribe();
 }
 
@@ -81,6 +82,6 @@ void DeathBlood::OnPlayerKilled(HealthEffector* killer) {
 
 void DeathBlood::Destroyed() {
     Enemy::onKilled.Remove(this, &DeathBlood::OnEnemyKilled);
-    SettingsPanel::onBloodSet.Remove(this, &DeathBlood::OnBloodSet);
+    if (listenedSetting_) listenedSetting_->Remove(this, &DeathBlood::OnBloodSet);
     Unsubscribe();
 }

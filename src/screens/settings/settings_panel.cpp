@@ -32,6 +32,7 @@
 #include "progression/save/save.h"
 #include "progression/save/storage.h"
 #include "run/hud/charge_bar.h"
+#include "run/view/death_blood.h"
 #include "screens/cards/notification_panel.h"
 #include "screens/localisation/i18n.h"
 #include "screens/localisation/localization_csv_parser.h"
@@ -120,6 +121,7 @@ void SettingsPanel::Created() {
     if (CanvasGroup* panelGroup = group.get()) panelGroup->blocksRaycasts = panelGroup->interactable = false;
     AudioPlayer::musicHeld = &PanelOpen;
     ChargeBar::heldByPanel = &PanelOpen;
+    DeathBlood::bloodSetting = &onBloodSet;
 }
 
 void SettingsPanel::Destroyed() {
@@ -127,6 +129,7 @@ void SettingsPanel::Destroyed() {
     App::onAppFocusChange.Remove(this, &SettingsPanel::OnAppFocusChange);
     AudioPlayer::musicHeld = nullptr;
     ChargeBar::heldByPanel = nullptr;
+    DeathBlood::bloodSetting = nullptr;
 }
 
 void SettingsPanel::Started() {

@@ -1,5 +1,6 @@
 #include "services/consent/http_get.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <algorithm>
 #include <cctype>
@@ -30,7 +31,10 @@ struct HttpGet::Transfer {
 
 bool HttpGet::IsLoopbackHost(const std::string& host) {
     const std::string name = Lower(host);
-    return name == "localhost" || name == "::1" || name == "[::1]" || name.starts_with("127.");
+    if (name == "localhost" || name == "::1" || name == "[::1]") return true;
+    // Only a real address in 127.0.0.0/8: a name that merely begins with "127." may lie anywhere.
+    in_addr address{};
+    return inet_pton(AF_INET, name.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 HttpGet::HttpGet(const std::string& url, Options options) : options_(options) {

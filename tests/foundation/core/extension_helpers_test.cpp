@@ -117,6 +117,16 @@ TEST_F(SceneHelpers, AReleasedBurstLeavesItsOwnerAndTimesItself) {
     Destroy(owner);
     world.Frame(0.01f);
     EXPECT_NE(GameObject::Find("burst"), nullptr) << "outlives its owner";
+
+    // A lifetime drawn from a range lasts until its longest-lived particle can have died.
+    GameObject& puff = GameObject::Create("puff");
+    auto& smoke = puff.AddComponent<ParticleSystem>();
+    smoke.main.duration = 0.1f;
+    smoke.main.startLifetime = MinMaxCurve::Between(0.4f, 0.8f);
+    auto& puffLifetime = puff.AddComponent<Lifetime>();
+    puffLifetime.SetEnabled(false);
+    XParticleSystem::Release(smoke, false);
+    EXPECT_FLOAT_EQ(puffLifetime.seconds, 0.9f);
 }
 
 TEST_F(SceneHelpers, ASilentToggleKeepsItsListenersUncalledAndAttached) {
