@@ -43,6 +43,8 @@
 #include "screens/scenes/describe_types.h"
 #include "screens/settings/describe_types.h"
 #include "screens/splash/describe_types.h"
+#include "screens/shop/describe_types.h"
+#include "screens/skill_tree/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
@@ -79,8 +81,8 @@ void DefineLayers() {
 
 const std::vector<std::string>& BuildList() {
     // By BaseScene::Scene: the splash, then the character select, which for now grants a hero and starts a run, then
-    // the run.
-    static const std::vector<std::string> scenes{"empty", "start", "main"};
+    // the run and the shop.
+    static const std::vector<std::string> scenes{"empty", "start", "main", "shop"};
     return scenes;
 }
 
@@ -121,6 +123,8 @@ void DescribeTypes() {
     Scenes::DescribeTypes();
     SettingsMenu::DescribeTypes();
     Splash::DescribeTypes();
+    SkillTreeTypes::DescribeTypes();
+    ShopTypes::DescribeTypes();
     ProgressionHooks::Install();
     ServiceHooks::Install();
 }
