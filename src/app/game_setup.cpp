@@ -42,9 +42,9 @@
 #include "screens/results/describe_types.h"
 #include "screens/scenes/describe_types.h"
 #include "screens/settings/describe_types.h"
-#include "screens/splash/describe_types.h"
 #include "screens/shop/describe_types.h"
 #include "screens/skill_tree/describe_types.h"
+#include "screens/splash/describe_types.h"
 #include "screens/widgets/describe_types.h"
 #include "services/describe_types.h"
 
