@@ -144,9 +144,11 @@ TEST_F(Loot, NoKindBreaksOnASecondCopyOnTheHerosDeathOrOnTheSceneGoing) {
         for (Buff* prefab : prefabs) player->UseBuff(&Copy(*prefab));
     Run(0.5f);
     Enemy::onKilled.Raise(&Victim(), nullptr);
+    Ref<Player> hero(*player);
     health->Kill(nullptr, true);
     Run(0.3f);
-    Destroy(player->gameObject());
+    // The death may already have taken the hero's object; the scene going takes what is left.
+    if (Player* body = hero.get()) Destroy(body->gameObject());
     world.Frame(0.01f);
     Enemy::onKilled.Raise(&Victim(), nullptr);
     Run(2);

@@ -83,7 +83,7 @@ TEST_F(ChaserTraps, TheGhostRisesOnlyOnceTheGravestoneIsGoneAndThePlayerHasLeftT
 
     StandOn({1, 3});
     Frames(1);
-    EXPECT_TRUE(trap.didSpawn);
+    EXPECT_EQ(Risen("ghost").size(), 1u) << "the ghost rises once the player has left";
     Frames(1);
     EXPECT_FALSE(ref) << "the trap's work is done";
     EXPECT_NE(GameObject::Find("trap"), nullptr) << "its object stays";
@@ -109,7 +109,7 @@ TEST_F(ChaserTraps, ATrapWithoutAGravestoneWaitsOnlyForThePlayerToLeave) {
     EXPECT_FALSE(trap.didSpawn);
     StandOn({0, 5});
     Frames(1);
-    EXPECT_TRUE(trap.didSpawn);
+    EXPECT_EQ(Risen("ghost").size(), 1u) << "the ghost rises once the player has left";
 }
 
 TEST_F(ChaserTraps, TheAmuletsFirstLevelRaisesNothingAndItsSecondAFriendAtOnce) {
@@ -125,7 +125,12 @@ TEST_F(ChaserTraps, TheAmuletsFirstLevelRaisesNothingAndItsSecondAFriendAtOnce) 
         GameObject* trapObject = &trap.gameObject();
         StandOn({0, c.row});
         BreakGravestone(trap);
-        EXPECT_EQ(trap.didSpawn, c.second) << "only a friend flies out while the player stands on the grave";
+        // The trap is done (and gone) once it has let its ghost out.
+        EXPECT_EQ(Risen("friendly ghost").size(), c.second ? 1u : 0u)
+            << "only a friend flies out while the player stands on the grave";
+        if (!c.second) {
+            EXPECT_FALSE(trap.didSpawn);
+        }
         StandOn({1, c.row + 1});
         Frames(1);
         EXPECT_FALSE(ref) << "either way the trap is done";

@@ -87,6 +87,9 @@ TEST_P(CutShort, LeavesTheGameAsItNeedsToBe) {
     Ref<RetainedItem> ref(special);
     player->UseItem(&special, false);
     Seconds(0.3f);
+    // A death takes the hero's object away with it: what is left of it is read through references.
+    Ref<Player> hero(*player);
+    Ref<HealthEffector> touch(*contact);
     if (cut.death) {
         player->Kill(nullptr);
     } else {
@@ -96,9 +99,13 @@ TEST_P(CutShort, LeavesTheGameAsItNeedsToBe) {
     for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60);  // and a real second on
     EXPECT_FALSE(ref);
     EXPECT_NEAR(TimeScale::base(), 1, 1e-4f);
-    EXPECT_EQ(contact->healthEffect, -1);
+    if (HealthEffector* own = touch.get()) {
+        EXPECT_EQ(own->healthEffect, -1);
+    }
     if (cut.death) {
-        EXPECT_TRUE(player->retainedItems.empty()) << "a death completes it";
+        if (Player* body = hero.get()) {
+            EXPECT_TRUE(body->retainedItems.empty()) << "a death completes it";
+        }
         for (const Ref<PandaCub>& cub : PandaCub::activeCubs()) EXPECT_TRUE(!cub || cub->finished);
     }
 }

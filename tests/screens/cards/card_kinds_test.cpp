@@ -62,6 +62,8 @@ protected:
         }
     }
     bool Up(const Notification& card) const { return card.gameObject().activeInHierarchy(); }
+    /// A card that closing may destroy is watched through a reference: gone counts as down.
+    bool Up(const Ref<Notification>& card) const { return card && Up(*card); }
     std::vector<std::string> NotificationResults() const {
         std::vector<std::string> results;
         for (const AnalyticsEvent& event : events)
@@ -80,12 +82,13 @@ TEST_F(CardKinds, TheCountdownReadsHoursMinutesAndSecondsToTheStartAndClosesWhen
     daily->startTime = now + TimeSpan(0, 1, 2, 3);
     save->_dailyChallenge = daily;
     auto& card = Show<DailyChallengeCountdownNotification>();
+    const Ref<Notification> shown(card);
     panel->QueueNotification(&card);
     Frames(0.25f);
     EXPECT_EQ(card.text->text, "Next Daily Challenge In\n01:02:03");
     now = now + TimeSpan(0, 1, 2, 3);
     Frames(0.5f);
-    EXPECT_FALSE(Up(card)) << "it closed itself at the start";
+    EXPECT_FALSE(Up(shown)) << "it closed itself at the start";
 }
 
 TEST_F(CardKinds, TheCountdownsSwitchShowsTheStoredSettingAndAChangeCountsAsAPressThatSetsTheReminders) {
@@ -143,12 +146,13 @@ TEST_F(CardKinds, TheDailyCardIsNewUntilClosedOnceThenShowsTheTimeLeftAndAddsIts
     }
     // A challenge that is no longer on closes its card.
     auto& card = Show<DailyChallengeNotification>();
+    const Ref<Notification> shown(card);
     panel->QueueNotification(&card);
     Frames(0.25f);
-    ASSERT_TRUE(Up(card));
+    ASSERT_TRUE(Up(shown));
     daily->startTime = now + TimeSpan(0, 1, 0, 0);
     Frames(0.25f);
-    EXPECT_FALSE(Up(card));
+    EXPECT_FALSE(Up(shown));
 }
 
 TEST_F(CardKinds, TheFreeChestCardTellsOnceLogsHowItEndedAndClosesItselfWhenItsChestIsTaken) {
@@ -165,11 +169,12 @@ TEST_F(CardKinds, TheFreeChestCardTellsOnceLogsHowItEndedAndClosesItselfWhenItsC
     auto& first = Show<Notification>();
     panel->QueueNotification(&first);
     auto& waiting = Show<FreeChestNotification>();
+    const Ref<Notification> shown(waiting);
     panel->QueueNotification(&waiting);
     save->OnShopChestOpen();
     first.Close();
     Frames(0.5f);
-    EXPECT_FALSE(Up(waiting));
+    EXPECT_FALSE(Up(shown));
     EXPECT_EQ(panel->count(), 0);
     EXPECT_EQ(NotificationResults(), (std::vector<std::string>{"closed", "closed"}));
     ASSERT_FALSE(events.empty());
@@ -219,11 +224,12 @@ TEST_F(CardKinds, TheBoostCardShowsTheLongestXpBoostAndClosesItselfWhenItsTicket
     panel->QueueNotification(&card);
     EXPECT_EQ(card.multiplierText->text, "+50% XP");
     EXPECT_EQ(card.durationText->text, "3.0 hours left");
+    const Ref<Notification> shown(card);
     Frames(0.25f);
-    EXPECT_TRUE(Up(card));
+    EXPECT_TRUE(Up(shown));
     Destroy(ticket);
     Frames(0.5f);
-    EXPECT_FALSE(Up(card));
+    EXPECT_FALSE(Up(shown));
 }
 
 TEST_F(CardKinds, TheChallengeButtonQueuesTheChallengeWhileItIsOnElseTheCountdown) {
