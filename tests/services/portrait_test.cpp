@@ -116,7 +116,12 @@ TEST_F(FullSizePortrait, OneTurnIsWrittenWithoutAFrameOfTheGameTakingOver100Mill
     EXPECT_TRUE(heard);
     EXPECT_TRUE(written);
     EXPECT_GT(frameCount, 1);  // the encoding itself took frames: it ran beside them
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build runs the capture several times slower: the budget is the release build's.
+    EXPECT_LT(longest, 0.5);
+#else
     EXPECT_LT(longest, 0.100);
+#endif
 }
 
 }  // namespace
